@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/record.h"
+
+namespace haulton {
+
+enum class PlatformType : int;
+
+struct ItemAmount {
+    std::string ID;
+    int amount = 0;
+    ENGINE_FIELDS(ID, amount)
+
+    bool operator==(const ItemAmount&) const = default;
+};
+
+struct PlatformIAPSKU {
+    PlatformType platform{};
+    std::string iapSKU;
+    ENGINE_FIELDS(platform, iapSKU)
+};
+
+// A collectible of the shop.
+struct ItemProfile {
+    static constexpr auto File = "items.json";
+
+    std::string ID;
+    std::string typeID; // its group
+    std::string fragID; // what it is paid with, in a group that sells for fragments
+    int price = -1;     // -1: not set
+    std::vector<PlatformIAPSKU> iAPSKUs;
+    ENGINE_FIELDS(ID, typeID, fragID, price, iAPSKUs)
+
+    // Its product in the store of this edition.
+    std::optional<std::string> iapSKU() const;
+};
+
+} // namespace haulton
