@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "world/logistics_journey.h"
+#include "world/map_profile.h"
+
+namespace haulton {
+
+class Building;
+
+// The root of one map in the scene, active only while the player is there. The rules take what
+// stands on a map from the building profiles, so they hold whatever has been built under it.
+class Map : public engine::Component {
+public:
+    explicit Map(const MapProfile& profile) : type(profile.type), tier(profile.tier) {}
+
+    // Each time the map becomes the current one.
+    void init();
+    // Shows the roads that are open at this player level.
+    void enableLevel(int lv);
+    // Takes in a building of this root's subtree, so that MapsController finds it.
+    void addBuilding(Building& building);
+
+    const MapType type;
+    const int tier;
+    std::vector<Building*> buildings;
+    std::vector<LogisticsJourney> logisticsJourneys;
+};
+
+} // namespace haulton
