@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/base/run_local.h"
+#include "features/treasure_box.h"
+
+namespace haulton {
+
+struct TreasurePoolData {
+    std::list<TreasureBoxDetails> boxDetails;
+    ENGINE_FIELDS(boxDetails)
+};
+
+// The stored pool of boxes, loaded on first use.
+class TreasureBoxSave {
+public:
+    static constexpr auto SavePath = "__TPD";
+
+    static TreasurePoolData& Pool() { return loaded->pool; }
+    static void Save();
+    static TreasurePoolData Load();
+    // The entry only: a pool that is loaded already comes back with its next save.
+    static void DeleteSave();
+
+private:
+    struct Loaded {
+        Loaded() : pool(Load()) {}
+        TreasurePoolData pool;
+    };
+
+    static inline engine::RunLocal<Loaded> loaded;
+};
+
+} // namespace haulton
