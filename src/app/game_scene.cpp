@@ -1,0 +1,29 @@
+#include "app/scenes.h"
+
+#include "core/pool_system.h"
+#include "tutorial/tutorial_controller.h"
+
+namespace haulton {
+
+// The order matters: a controller may use those above it as soon as it is created.
+void buildGameScene(engine::Node& scene) {
+    // First, because it may delete the save.
+    scene.spawn<TutorialController>("TutorialController");
+    scene.spawn<PoolSystem>("PoolSystem");
+
+    // Services
+
+    // Goods
+
+    // Missions, then the world, which sets up each map's missions
+
+    // Vehicles
+
+    // Shop and rewards
+
+    // The hub, after everything that it calls
+
+    // Screens
+}
+
+} // namespace haulton

@@ -1,0 +1,62 @@
+#include "core/custom_save_controller.h"
+
+#include "core/xml_serializer.h"
+#include "engine/base/log.h"
+
+namespace haulton {
+
+void CustomSaveController::save() {
+    XMLSerializer::Serialize(getSavePath(), customData);
+}
+
+std::list<CustomSaveData>& CustomSaveController::load() {
+    if (!XMLSerializer::Exists(getSavePath())) {
+        customData.clear();
+        save();
+        engine::log::info("CustomSave: new save: {0}", getSavePath());
+    }
+    customData = XMLSerializer::Deserialize<std::list<CustomSaveData>>(getSavePath()).value();
+    remapCustomSaveData();
+    return customData;
+}
+
+CustomSaveData& CustomSaveController::addCustomSaveData(CustomSaveData newData) {
+    const auto existing = ID_customSaveData_map.find(newData.ID);
+    if (existing == ID_customSaveData_map.end()) {
+        const auto added = customData.insert(customData.end(), std::move(newData));
+        ID_customSaveData_map.emplace(added->ID, added);
+        return *added;
+    }
+    engine::log::info("Already have custom save with ID {0}. Overwrite.", newData.ID);
+    customData.splice(customData.end(), customData, existing->second);
+    return *existing->second = std::move(newData);
+}
+
+void CustomSaveController::removeCustomSaveData(const std::string& ID) {
+    const auto found = ID_customSaveData_map.find(ID);
+    if (found == ID_customSaveData_map.end()) return;
+    engine::log::info("Remove custom save: {0}", ID);
+    customData.erase(found->second);
+    ID_customSaveData_map.erase(found);
+}
+
+CustomSaveData* CustomSaveController::getCustomData(const std::string& ID, bool log) {
+    if (hasCustomData(ID)) return &*ID_customSaveData_map.at(ID);
+    if (log) engine::log::warning("No Custom Save Data with ID {0} found.", ID);
+    return nullptr;
+}
+
+// Of records with one ID the last stays, as if each had been added in turn.
+void CustomSaveController::remapCustomSaveData() {
+    ID_customSaveData_map.clear();
+    for (auto record = customData.begin(); record != customData.end(); ++record) {
+        const auto [mapped, isNew] = ID_customSaveData_map.try_emplace(record->ID, record);
+        if (!isNew) customData.erase(std::exchange(mapped->second, record));
+    }
+}
+
+void CustomSaveController::deleteEntry() {
+    XMLSerializer::DeleteFile(getSavePath());
+}
+
+} // namespace haulton

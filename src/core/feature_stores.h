@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/custom_save_controller.h"
+
+// The keyed stores of all features, side by side so that no two share an entry.
+namespace haulton {
+
+struct FragmentSave : KeyedStore<FragmentSave> {
+    static constexpr auto SavePath = "__FS";
+};
+
+struct EventMissionSave : KeyedStore<EventMissionSave> {
+    static constexpr auto SavePath = "__EMS";
+};
+
+struct IAPSave : KeyedStore<IAPSave> {
+    static constexpr auto SavePath = "__IAS";
+};
+
+struct InterstitialSave : KeyedStore<InterstitialSave> {
+    static constexpr auto SavePath = "__IS";
+};
+
+struct DailyAdsSave : KeyedStore<DailyAdsSave> {
+    static constexpr auto SavePath = "__DAS";
+};
+
+struct RatingSave : KeyedStore<RatingSave> {
+    static constexpr auto SavePath = "__RS";
+};
+
+struct DeepLinkSave : KeyedStore<DeepLinkSave> {
+    static constexpr auto SavePath = "__DLS";
+};
+
+struct PromotionalIAPSave : KeyedStore<PromotionalIAPSave> {
+    static constexpr auto SavePath = "__PIS";
+};
+
+struct DailyShopSave : KeyedStore<DailyShopSave> {
+    static constexpr auto SavePath = "__DSS";
+};
+
+struct DailyRewardsSave : KeyedStore<DailyRewardsSave> {
+    static constexpr auto SavePath = "__DRS";
+};
+
+struct AchievementSave : KeyedStore<AchievementSave> {
+    static constexpr auto SavePath = "__AS";
+};
+
+struct TutorialSave : KeyedStore<TutorialSave> {
+    static constexpr auto SavePath = "_TS";
+};
+
+} // namespace haulton

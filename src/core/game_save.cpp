@@ -1,0 +1,81 @@
+#include "core/game_save.h"
+
+#include "core/feature_stores.h"
+#include "core/platform_settings.h"
+#include "engine/base/lists.h"
+#include "engine/base/log.h"
+#include "engine/scene/engine.h"
+
+namespace haulton {
+namespace {
+
+engine::RunLocal<GameData> mainRecord;
+
+bool mayProceed() {
+    const auto& check = *GameSave::CheckProceedSave;
+    if (!check || check()) return true;
+    engine::log::info("Cannot save as external checker denied");
+    return false;
+}
+
+// One action may save the main record a dozen times, and it is the largest.
+void writeMainRecord() {
+    GameSave::CurrentGameData->version = GameSave::SaveVersion;
+    XMLSerializer::StoreLater(GameSave::SavePath, [] { return engine::toJson(*mainRecord); });
+}
+
+} // namespace
+
+GameData& GameSave::MainRecord::operator*() const {
+    return mainRecord.exists() ? *mainRecord : LoadGameData();
+}
+
+GameData& GameSave::LoadGameData() {
+    if (!XMLSerializer::Exists(SavePath)) {
+        *mainRecord = {.debutVersionCode = PlatformSettings::GetCurrentPlatformInfo().version,
+                       .ID = engine::noise().guid()};
+        SaveCore(false, true);
+        engine::log::info("GD: new save. version: {0}", SaveVersion);
+    }
+    return *mainRecord = XMLSerializer::Deserialize<GameData>(SavePath).value();
+}
+
+void GameSave::SaveCore(bool markDirty, bool bypassProceedSaveCheck) {
+    if (!bypassProceedSaveCheck && !mayProceed()) return;
+    if (markDirty) CurrentGameData->dirty = true;
+    writeMainRecord();
+}
+
+void GameSave::saveEntity(const std::string& ID, GameData::Index GameData::*index, const std::string& json) {
+    if (!mayProceed()) return;
+    XMLSerializer::Store(ID, json);
+    if (index && engine::addOnce((*CurrentGameData).*index, ID)) writeMainRecord();
+}
+
+void GameSave::DeleteSave() {
+    engine::log::warning("Delete Save");
+    // PENDING: cancel the scheduled notifications
+    for (const std::string& entry : CurrentGameData->indexedEntries()) XMLSerializer::DeleteFile(entry);
+    XMLSerializer::DeleteFile(GameCountData::ID);
+    XMLSerializer::DeleteFile(SavePath);
+    DeleteCustomSaves();
+    LoadGameData();
+}
+
+void GameSave::DeleteCustomSaves() {
+    XMLSerializer::DeleteFile("__TPD"); // PENDING: TreasureBoxSave::DeleteSave
+    FragmentSave::DeleteSave();
+    DailyRewardsSave::DeleteSave();
+    DeepLinkSave::DeleteSave();
+    DailyShopSave::DeleteSave();
+    RatingSave::DeleteSave();
+    TutorialSave::DeleteSave();
+    PromotionalIAPSave::DeleteSave();
+    EventMissionSave::DeleteSave();
+    AchievementSave::DeleteSave();
+    DailyAdsSave::DeleteSave();
+    IAPSave::DeleteSave();
+    InterstitialSave::DeleteSave();
+}
+
+} // namespace haulton

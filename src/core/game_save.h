@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/game_data.h"
+#include "core/xml_serializer.h"
+#include "engine/base/run_local.h"
+
+namespace haulton {
+
+// Owns the main record and stores the per-entity records beside it. Whoever changes a record saves
+// it at once; the writes of one frame reach the disk together.
+//
+// A per-entity record has an ID (a field or a method), which is its entry's name, and names the
+// list of the main record that indexes it:
+//     static constexpr auto Index = &GameData::productData;
+class GameSave {
+public:
+    static constexpr auto SavePath = "__GCS";
+    static constexpr int SaveVersion = 1;
+
+    // Loaded, or made anew, on first use. Its address lasts for the run.
+    struct MainRecord {
+        GameData& operator*() const;
+        GameData* operator->() const { return &**this; }
+    };
+    static constexpr MainRecord CurrentGameData{};
+
+    // When set, it may forbid saving.
+    static inline engine::RunLocal<std::function<bool()>> CheckProceedSave;
+
+    static GameData& LoadGameData();
+    static void SaveCore(bool markDirty, bool bypassProceedSaveCheck);
+
+    template <class Record> static void SaveGameData(const Record& toBeSaved) {
+        saveEntity(entryName(toBeSaved), Record::Index, engine::toJson(toBeSaved));
+    }
+    // Empty when there is no such entry.
+    template <class Record> static std::optional<Record> LoadGameData(const std::string& ID) {
+        return XMLSerializer::Deserialize<Record>(ID);
+    }
+
+    // The full reset. Records that their owners hold in memory come back with their next save.
+    static void DeleteSave();
+    static void DeleteCustomSaves();
+
+private:
+    template <class Record> static std::string entryName(const Record& record) {
+        if constexpr (requires { record.ID(); })
+            return record.ID();
+        else
+            return record.ID;
+    }
+    static void saveEntity(const std::string& ID, GameData::Index GameData::*index, const std::string& json);
+};
+
+} // namespace haulton

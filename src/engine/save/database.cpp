@@ -1,0 +1,134 @@
+#include "engine/save/database.h"
+
+#include "engine/base/text.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view Put = "INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
+
+// Writes under another name, and takes the real one only when the bytes are on the disk.
+void replaceWhole(const std::string& path, const std::function<void(const std::string&)>& writeDraft) {
+    const std::string draft = path + ".new";
+    fs::remove(draft);
+    fs::remove(draft + "-journal");
+    writeDraft(draft);
+    const int descriptor = ::open(draft.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+    if (descriptor >= 0) ::close(descriptor);
+    if (!synced) throw std::runtime_error("the disk did not take the file");
+    fs::rename(draft, path);
+}
+
+std::string_view columnBytes(sqlite3_stmt* row, int column) {
+    const auto* first = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return {first ? first : "", static_cast<std::size_t>(sqlite3_column_bytes(row, column))};
+}
+
+} // namespace
+
+void Database::create(const std::string& path) {
+    replaceWhole(path, [](const std::string& draft) {
+        Database made(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        made.execute("PRAGMA synchronous = OFF");
+        made.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value BLOB)");
+    });
+}
+
+Database::Database(const std::string& path) : Database(path, SQLITE_OPEN_READWRITE) {
+    // Closing would fold a journal that a killed game left into a file that may turn out damaged.
+    if (fs::exists(path + "-wal")) sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+Database::Database(const std::string& path, int flags) : connection(nullptr, sqlite3_close_v2) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+    connection.reset(opened);
+    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
+}
+
+Database::~Database() {
+    for (const auto& [sql, prepared] : statements) sqlite3_finalize(prepared);
+}
+
+sqlite3_stmt* Database::statement(std::string_view sql, const std::string* firstParameter) {
+    sqlite3_stmt*& prepared = statements[sql];
+    if (!prepared &&
+        sqlite3_prepare_v2(connection.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(connection.get()));
+    if (firstParameter) sqlite3_bind_text(prepared, 1, firstParameter->c_str(), -1, SQLITE_TRANSIENT);
+    return prepared;
+}
+
+bool Database::step(sqlite3_stmt* prepared) {
+    const int result = sqlite3_step(prepared);
+    if (result == SQLITE_ROW) return true;
+    sqlite3_reset(prepared);
+    if (result != SQLITE_DONE) throw std::runtime_error(sqlite3_errstr(result));
+    return false;
+}
+
+void Database::execute(std::string_view sql) {
+    for (sqlite3_stmt* prepared = statement(sql); step(prepared);) {
+    }
+}
+
+void Database::forEachRow(const std::function<void(const Row&)>& visit) {
+    for (sqlite3_stmt* finding = statement("PRAGMA integrity_check(1)"); step(finding);)
+        if (columnBytes(finding, 0) != "ok") throw std::runtime_error("its structure is damaged");
+
+    for (sqlite3_stmt* row = statement("SELECT key, value FROM prefs"); step(row);) {
+        const bool isBlob = sqlite3_column_type(row, 1) == SQLITE_BLOB;
+        const std::string_view bytes = columnBytes(row, 1);
+        visit({std::string(columnBytes(row, 0)), isBlob ? std::nullopt : parseNumber<double>(bytes), bytes});
+    }
+}
+
+void Database::allowWriting() {
+    sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    execute("PRAGMA journal_mode = WAL");
+    // A commit does not wait for the disk: a kill loses nothing, a power cut only the last frames.
+    execute("PRAGMA synchronous = NORMAL");
+}
+
+void Database::transaction(const std::function<void()>& changes) {
+    try {
+        execute("BEGIN IMMEDIATE");
+        changes();
+        execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::put(const std::string& key, std::string_view bytes) {
+    sqlite3_stmt* prepared = statement(Put, &key);
+    sqlite3_bind_blob64(prepared, 2, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+    step(prepared);
+}
+
+void Database::put(const std::string& key, double number) {
+    sqlite3_stmt* prepared = statement(Put, &key);
+    sqlite3_bind_double(prepared, 2, number);
+    step(prepared);
+}
+
+void Database::remove(const std::string& key) {
+    step(statement("DELETE FROM prefs WHERE key = ?1", &key));
+}
+
+void Database::copyTo(const std::string& path) {
+    replaceWhole(path, [this](const std::string& draft) { step(statement("VACUUM INTO ?1", &draft)); });
+}
+
+} // namespace engine

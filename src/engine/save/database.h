@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// An SQLite file with the one table of keys and values. Every failure throws std::runtime_error.
+class Database {
+public:
+    struct Row {
+        std::string key;
+        std::optional<double> number;
+        std::string_view bytes;
+    };
+
+    // The file appears whole or not at all.
+    static void create(const std::string& path);
+
+    // Opening and reading leave the file and its journal as they are.
+    explicit Database(const std::string& path);
+    ~Database();
+
+    // Checks the file's structure first.
+    void forEachRow(const std::function<void(const Row&)>& visit);
+
+    void allowWriting();
+    // Everything that `changes` does, or nothing.
+    void transaction(const std::function<void()>& changes);
+    void put(const std::string& key, std::string_view bytes);
+    void put(const std::string& key, double number);
+    void remove(const std::string& key);
+
+    // Replaces the target whole or not at all.
+    void copyTo(const std::string& path);
+
+private:
+    Database(const std::string& path, int flags);
+    sqlite3_stmt* statement(std::string_view sql, const std::string* firstParameter = nullptr);
+    bool step(sqlite3_stmt* prepared);
+    void execute(std::string_view sql);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    std::map<std::string_view, sqlite3_stmt*> statements;
+};
+
+} // namespace engine
