@@ -63,6 +63,8 @@ protected:
     virtual void onStart() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // Its node has a new parent, or a new place among its siblings.
+    virtual void onMoved() {}
     // The application goes to the background (true) or comes back; for active components.
     virtual void onPause(bool /*paused*/) {}
     virtual void onQuit() {}

@@ -65,6 +65,7 @@ void Node::setParent(Node& newParent) {
     auto self = detach();
     newParent.childNodes.push_back(std::move(self));
     parentNode = &newParent;
+    for (const auto& component : ownComponents) component->onMoved();
     refreshActive();
 }
 
@@ -74,6 +75,7 @@ void Node::setSiblingIndex(std::size_t index) {
     auto& siblings = above->childNodes;
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), std::move(self));
     parentNode = above;
+    for (const auto& component : ownComponents) component->onMoved();
 }
 
 Node* Node::findNode(std::string_view wanted) const {

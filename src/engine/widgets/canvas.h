@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/widgets/widget.h"
+
+namespace engine {
+struct Pointer;
+}
+
+namespace ui {
+
+class Control;
+class ScrollView;
+
+// Fits the reference size to a screen. The canvas is never smaller than that, so it grows in one
+// direction: sideways on a wide screen, downwards on a tall one.
+struct CanvasScaler {
+    Vec2 referenceResolution{1920, 1080};
+
+    // 1 when the height is matched, 0 when the width is.
+    float match() const;
+    float pixelsPerUnit() const;
+    Vec2 canvasSize() const;
+};
+
+// Holds the root widgets in order, lays them out, draws them and hands them the pointers.
+class Canvas : public engine::Object {
+public:
+    // A widget that can be seen, and the part of it that no list cuts off, in pixels.
+    using Visitor = std::function<void(Widget&, const Rect& visible)>;
+
+    Canvas();
+
+    CanvasScaler scaler;
+
+    void layOut();
+    void paint(Painter& painter);
+    // Back to front.
+    void visit(const Visitor& visitor);
+    // What a pointer at this pixel lands on; null for the city.
+    Widget* widgetAt(Vec2 pixel);
+    // The control that would respond there, if any.
+    Control* controlAt(Vec2 pixel);
+
+private:
+    friend class Widget;
+
+    struct Touch {
+        int pointer = 0;
+        engine::Handle<Control> control;
+        engine::Handle<ScrollView> list;
+        bool scrolling = false;
+    };
+
+    void add(Widget& root);
+    void remove(Widget& root);
+    Transform transform() const;
+    void paint(Widget& widget, Painter& painter);
+    void visit(Widget& widget, const Transform& outer, Rect clip, const Visitor& visitor);
+    Widget* hit(Widget& widget, const Transform& outer, Vec2 pixel);
+    void takeInput();
+    void beginTouch(engine::Pointer& pointer);
+    void continueTouch(engine::Pointer& pointer);
+    void turnWheel();
+
+    std::vector<Widget*> roots;
+    std::optional<Touch> touch;
+};
+
+// The one of this run, made on first use.
+Canvas& canvas();
+
+} // namespace ui
