@@ -1,0 +1,210 @@
+#include "engine/render/gl.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace engine::gl {
+namespace {
+
+constexpr std::string_view Preamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
+
+template <auto Generate, auto Delete> Name generated() {
+    GLuint name = 0;
+    Generate(1, &name);
+    return {name, [](unsigned doomed) { Delete(1, &doomed); }};
+}
+
+void attachShader(GLuint program, GLenum kind, std::string_view body) {
+    const Name shader(glCreateShader(kind), glDeleteShader);
+    const std::string source = std::string(Preamble).append(body);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        char reason[1024] = "";
+        glGetShaderInfoLog(shader, sizeof reason, nullptr, reason);
+        throw std::runtime_error(std::string("a shader does not compile: ") + reason);
+    }
+    glAttachShader(program, shader);
+}
+
+struct PixelLayout {
+    GLint stored;
+    GLenum channels, type;
+};
+
+PixelLayout layoutOf(Texture::Format format) {
+    if (format == Texture::Format::Depth) return {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT};
+    if (format == Texture::Format::Red) return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
+    return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+}
+
+void requireCompleteFramebuffer() {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("the graphics driver cannot draw off screen");
+}
+
+} // namespace
+
+Name& Name::operator=(Name&& other) noexcept {
+    std::swap(value, other.value);
+    std::swap(release, other.release);
+    return *this;
+}
+
+Name::~Name() {
+    if (value) release(value);
+}
+
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
+    : id(glCreateProgram(), glDeleteProgram) {
+    attachShader(id, GL_VERTEX_SHADER, vertexSource);
+    attachShader(id, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(id);
+    GLint linked = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char reason[1024] = "";
+        glGetProgramInfoLog(id, sizeof reason, nullptr, reason);
+        throw std::runtime_error(std::string("a shader does not link: ") + reason);
+    }
+}
+
+void Program::use() const {
+    glUseProgram(id);
+}
+
+int Program::location(const char* uniform) {
+    for (const auto& [name, place] : locations)
+        if (name == uniform) return place;
+    return locations.emplace_back(uniform, glGetUniformLocation(id, uniform)).second;
+}
+
+void Program::set(const char* uniform, int value) {
+    glUniform1i(location(uniform), value);
+}
+
+void Program::set(const char* uniform, float value) {
+    glUniform1f(location(uniform), value);
+}
+
+void Program::set(const char* uniform, Vec2 value) {
+    glUniform2fv(location(uniform), 1, &value[0]);
+}
+
+void Program::set(const char* uniform, Vec3 value) {
+    glUniform3fv(location(uniform), 1, &value[0]);
+}
+
+void Program::set(const char* uniform, Vec4 value) {
+    glUniform4fv(location(uniform), 1, &value[0]);
+}
+
+void Program::set(const char* uniform, const Mat4& value) {
+    glUniformMatrix4fv(location(uniform), 1, GL_FALSE, &value[0][0]);
+}
+
+Texture::Texture(glm::ivec2 size, Format format, const void* pixels)
+    : id(generated<glGenTextures, glDeleteTextures>()), extent(size), layout(format) {
+    const auto [stored, channels, type] = layoutOf(format);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, stored, size.x, size.y, 0, channels, type, pixels);
+    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    if (format == Format::Depth) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+}
+
+void Texture::bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, id);
+}
+
+void Texture::write(glm::ivec2 at, glm::ivec2 size, const void* pixels) {
+    const PixelLayout pixel = layoutOf(layout);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, pixel.channels, pixel.type, pixels);
+}
+
+void Texture::makeMipmaps() {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+Buffer::Buffer(std::size_t stride, std::initializer_list<Attribute> attributes)
+    : layout(generated<glGenVertexArrays, glDeleteVertexArrays>()),
+      vertices(generated<glGenBuffers, glDeleteBuffers>()), indices(generated<glGenBuffers, glDeleteBuffers>()) {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    GLuint location = 0;
+    for (const auto& [components, type, offset] : attributes) {
+        const GLenum kind = type == Type::Float ? GL_FLOAT : type == Type::Byte ? GL_UNSIGNED_BYTE : GL_BYTE;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, components, kind, type != Type::Float, static_cast<GLsizei>(stride),
+                              reinterpret_cast<const void*>(offset));
+    }
+}
+
+void Buffer::upload(std::span<const std::byte> bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(bytes), bytes.data(), indexed ? GL_STATIC_DRAW : GL_STREAM_DRAW);
+}
+
+void Buffer::setIndices(std::span<const std::uint32_t> list) {
+    indexed = true;
+    glBindVertexArray(layout);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size_bytes()), list.data(), GL_STATIC_DRAW);
+}
+
+void Buffer::draw(std::size_t first, std::size_t count) const {
+    glBindVertexArray(layout);
+    if (indexed)
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+    else
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+}
+
+Framebuffer::Framebuffer(const Texture& target, Texture::Format format)
+    : id(generated<glGenFramebuffers, glDeleteFramebuffers>()), extent(target.size()) {
+    bind();
+    const GLenum attachment = format == Texture::Format::Depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, target.name(), 0);
+    requireCompleteFramebuffer();
+}
+
+Framebuffer::Framebuffer(glm::ivec2 size, int samples, bool withAlpha)
+    : id(generated<glGenFramebuffers, glDeleteFramebuffers>()), extent(size) {
+    bind();
+    const auto attach = [&](GLenum attachment, GLenum format) {
+        const Name& buffer = storage.emplace_back(generated<glGenRenderbuffers, glDeleteRenderbuffers>());
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(GL_COLOR_ATTACHMENT0, withAlpha ? GL_RGBA8 : GL_RGB8);
+    attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    requireCompleteFramebuffer();
+}
+
+void Framebuffer::bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, id);
+    glViewport(0, 0, extent.x, extent.y);
+}
+
+void Framebuffer::resolveInto(unsigned target) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glBlitFramebuffer(0, 0, extent.x, extent.y, 0, 0, extent.x, extent.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
+} // namespace engine::gl

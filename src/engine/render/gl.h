@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Owners of OpenGL ES 3.0 objects. All need the current context, from construction to destruction.
+namespace engine::gl {
+
+// The name of an object, which it deletes.
+class Name {
+public:
+    using Deleter = void (*)(unsigned);
+
+    Name(unsigned name, Deleter deleter) : value(name), release(deleter) {}
+    Name(Name&& other) noexcept : value(std::exchange(other.value, 0)), release(other.release) {}
+    Name& operator=(Name&& other) noexcept;
+    ~Name();
+
+    operator unsigned() const { return value; }
+
+private:
+    unsigned value;
+    Deleter release;
+};
+
+class Program {
+public:
+    // The sources begin after the version and precision lines. Throws std::runtime_error.
+    Program(std::string_view vertexSource, std::string_view fragmentSource);
+
+    void use() const;
+    // For the program in use. The name must be a literal.
+    void set(const char* uniform, int value);
+    void set(const char* uniform, float value);
+    void set(const char* uniform, Vec2 value);
+    void set(const char* uniform, Vec3 value);
+    void set(const char* uniform, Vec4 value);
+    void set(const char* uniform, const Mat4& value);
+
+private:
+    int location(const char* uniform);
+
+    Name id;
+    std::vector<std::pair<const char*, int>> locations;
+};
+
+// Filtered and clamped at the edges. Making or changing one binds it to the active unit.
+class Texture {
+public:
+    // A Depth texture is read through a sampler2DShadow.
+    enum class Format { Rgba, Red, Depth };
+
+    Texture(glm::ivec2 size, Format format, const void* pixels = nullptr);
+
+    unsigned name() const { return id; }
+    glm::ivec2 size() const { return extent; }
+    void bind(int unit = 0) const;
+    // Rows are tightly packed.
+    void write(glm::ivec2 at, glm::ivec2 size, const void* pixels);
+    void makeMipmaps();
+
+private:
+    Name id;
+    glm::ivec2 extent;
+    Format layout;
+};
+
+// Vertices with their layout, and the indices of their triangles.
+class Buffer {
+public:
+    // Bytes reach the shader as fractions: from 0 to 1, or from -1 to 1 when signed.
+    enum class Type { Float, Byte, SignedByte };
+    struct Attribute {
+        int components;
+        Type type;
+        std::size_t offset;
+    };
+
+    // The attributes take the locations 0, 1, 2 and so on.
+    Buffer(std::size_t stride, std::initializer_list<Attribute> attributes);
+
+    template <class Vertex> void setVertices(const std::vector<Vertex>& list) {
+        upload(std::as_bytes(std::span(list)));
+    }
+    void setIndices(std::span<const std::uint32_t> list);
+    // Triangles: a range of the indices, or of the vertices if there are none.
+    void draw(std::size_t first, std::size_t count) const;
+
+private:
+    void upload(std::span<const std::byte> bytes);
+
+    Name layout, vertices, indices;
+    bool indexed = false;
+};
+
+// Making one binds it.
+class Framebuffer {
+public:
+    // Draws into a colour or depth texture, which must outlive it.
+    Framebuffer(const Texture& target, Texture::Format format);
+    // Multisampled colour and depth of its own.
+    Framebuffer(glm::ivec2 size, int samples, bool withAlpha);
+
+    unsigned name() const { return id; }
+    glm::ivec2 size() const { return extent; }
+    // Also sets the viewport.
+    void bind() const;
+    // Averages the samples into a framebuffer of the same size (0 is the window), and binds that.
+    void resolveInto(unsigned target) const;
+
+private:
+    Name id;
+    glm::ivec2 extent;
+    std::vector<Name> storage;
+};
+
+} // namespace engine::gl

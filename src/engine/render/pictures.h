@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+#include <string>
+
+namespace engine {
+
+class Stage;
+
+namespace gl {
+class Texture;
+}
+
+// The pictures of 3D things that the UI shows. They have premultiplied alpha, and their first row
+// is the bottom one. Asking for one may draw it, but leaves OpenGL's state as it was.
+class Pictures {
+public:
+    virtual ~Pictures() = default;
+
+    // Square; drawn once and kept.
+    virtual const gl::Texture& portrait(const std::string& model) = 0;
+    // Drawn anew at every call, and good until the end of the frame.
+    virtual const gl::Texture& picture(const Stage& stage, glm::ivec2 pixels) = 0;
+};
+
+} // namespace engine

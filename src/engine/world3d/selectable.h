@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/world3d/geometry.h"
+
+namespace engine {
+
+// Something in the world that can be tapped. A tap selects the nearest one under the finger.
+class Selectable : public Component {
+public:
+    // With the place of the tap.
+    static inline Event<Selectable&, Vec2> OnSelectGlobal;
+
+    // Without a collider it is hit wherever the box around a model shown below its node is.
+    explicit Selectable(std::string selectableName, std::optional<Collider> shape = {})
+        : name(std::move(selectableName)), collider(shape) {}
+
+    std::string name;
+    std::optional<Collider> collider;
+
+    // What a tap there would select through the main camera, or null.
+    static Selectable* pick(Vec2 screenPoint);
+    static std::vector<Selectable*> allActive();
+
+    // The part of the screen that it covers (x, y, width, height); none when it is out of view.
+    std::optional<Vec4> screenRect() const;
+    // A point at which a tap selects this one, as central as possible. `isFree` can rule out the
+    // points that the UI covers.
+    std::optional<Vec2> findTapPoint(const std::function<bool(Vec2)>& isFree = {}) const;
+
+private:
+    struct Shape {
+        Collider collider;
+        Mat4 toWorld;
+    };
+
+    void onEnable() override;
+    std::vector<Shape> shapes() const;
+};
+
+} // namespace engine
