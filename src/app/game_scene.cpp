@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "core/input_controller.h"
 #include "core/pool_system.h"
 #include "tutorial/tutorial_controller.h"
 
@@ -10,6 +11,10 @@ void buildGameScene(engine::Node& scene) {
     // First, because it may delete the save.
     scene.spawn<TutorialController>("TutorialController");
     scene.spawn<PoolSystem>("PoolSystem");
+    // A drag pans pixel by pixel for as long as it lasts.
+    scene.spawn<InputController>(
+        "InputController",
+        InputController::Options{.continuousSwipe = true, .controlProfiles = {{ControlMode::Swipe, 0.5f, 0.5f}}});
 
     // Services
 

@@ -5,6 +5,7 @@
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
+#include "features/treasure_box_save.h"
 
 namespace haulton {
 namespace {
@@ -63,7 +64,7 @@ void GameSave::DeleteSave() {
 }
 
 void GameSave::DeleteCustomSaves() {
-    XMLSerializer::DeleteFile("__TPD"); // PENDING: TreasureBoxSave::DeleteSave
+    TreasureBoxSave::DeleteSave();
     FragmentSave::DeleteSave();
     DailyRewardsSave::DeleteSave();
     DeepLinkSave::DeleteSave();
