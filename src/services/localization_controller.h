@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/singleton.h"
+
+namespace haulton {
+
+// Applies and stores the player's language, as its place in the list of languages.
+class LocalizationController : public engine::Singleton<LocalizationController> {
+public:
+    static constexpr engine::SecondCopy IfDuplicated{""};
+
+    static inline engine::Event<> OnInitedLocalization;
+
+    void initLocalization();
+    bool isDoneLoading() const { return _done; }
+
+    // The stored language; the first, when none is stored or there is no such language.
+    int loadLocalization();
+    void setLocalization(int index);
+    void saveLocalization(int index);
+
+private:
+    void onStart() override { initLocalization(); }
+
+    bool _done = false;
+    bool _initing = false;
+};
+
+} // namespace haulton
