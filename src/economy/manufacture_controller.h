@@ -100,6 +100,7 @@ private:
     Job removeManufactureStatus(Place place);
     void recalculateCompletionDates(Place from);
     void reduceCompletionDates(Place from, int seconds);
+    void hurryByAd(engine::Handle<const ManufactureStatus> job);
     void updateDataUponInstantCompletion(Place place);
 
     engine::OrderedMap<ProductType, const ManufactureProfile*> recipes;

@@ -6,6 +6,8 @@
 
 namespace haulton {
 
+struct LevelUnlock;
+
 // The catalogue of goods, and the one place where the player's stock of them changes.
 class ProductsController : public engine::Singleton<ProductsController> {
 public:
@@ -49,6 +51,7 @@ private:
     void onCreate() override;
     static std::string getMapBuildingID(MapType map, BuildingType building);
     ProductData& record(ProductType type);
+    Profiles productsOf(const LevelUnlock& unlock) const;
 
     engine::OrderedMap<ProductType, const ProductProfile*> profiles;
     engine::OrderedMap<std::string, const ProductProfile*> profilesByBuilding;
