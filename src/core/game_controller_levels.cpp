@@ -14,7 +14,7 @@ void GameController::initLevels() {
     std::ranges::stable_sort(playerLvs, {}, &PlayerLevel::lv);
     for (const LevelUnlock& unlock : engine::document<LevelUnlocksProfile>().levelUnlocks) {
         map_lv_lvUnlock.set(unlock.lv, unlock);
-        BuildingsController::Instance->PLAN(unlock.lv, unlock.buildings, unlock.manufactures);
+        BuildingsController::Instance->initBuildingUpgrades(unlock.lv, unlock.buildings, unlock.manufactures);
     }
 }
 

@@ -91,8 +91,10 @@ void GameController::onPurchaseSuccess(const InAppPurchaseInfo& info, bool /*onG
     if (info.purchasedPointType == IAPCurrencyType::PCoin) addCurrency(info.amount, CurrencyType::Diamond);
     if (info.purchasedPointType == IAPCurrencyType::Coin) addCurrency(info.amount, CurrencyType::Coin);
 
-    if (const auto product = IAPController::Instance->getStoreKitProduct(sku))
-        AnalyticsController::Instance->logPurchase(sku, sku, 1, product->localizedPrice, product->isoCurrencyCode, "");
+    if (const platform::StoreProduct* product = IAPController::Instance->getStoreKitProduct(sku)) {
+        const platform::ProductMetadata& sale = product->metadata;
+        AnalyticsController::Instance->logPurchase(sku, sku, 1, sale.localizedPrice, sale.isoCurrencyCode, "");
+    }
     AnalyticsController::Instance->logEvent("purchase", {{"status", "success"}, {"sku", sku}});
 }
 

@@ -37,6 +37,13 @@ public:
     template <class Record> static std::optional<Record> LoadGameData(const std::string& ID) {
         return XMLSerializer::Deserialize<Record>(ID);
     }
+    // The stored record with the ID of this one; when there is none, this one, saved at once.
+    template <class Record> static Record LoadOrCreate(Record fresh) {
+        if (XMLSerializer::FileExists(entryName(fresh)) || isIndexed(entryName(fresh), Record::Index))
+            if (auto stored = LoadGameData<Record>(entryName(fresh))) return std::move(*stored);
+        SaveGameData(fresh);
+        return fresh;
+    }
 
     // The full reset. Records that their owners hold in memory come back with their next save.
     static void DeleteSave();

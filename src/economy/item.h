@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/base/record.h"
+#include "core/platform_info.h"
 
 namespace haulton {
-
-enum class PlatformType : int;
 
 struct ItemAmount {
     std::string ID;
@@ -15,7 +13,7 @@ struct ItemAmount {
 };
 
 struct PlatformIAPSKU {
-    PlatformType platform{};
+    PlatformType platform = PlatformType::Universal;
     std::string iapSKU;
     ENGINE_FIELDS(platform, iapSKU)
 };

@@ -16,12 +16,8 @@ void ProductsController::onCreate() {
     for (const ProductProfile& profile : engine::table<ProductProfile>()) {
         profiles.set(profile.type, &profile);
         if (profile.collectionSource != BuildingType::None)
-            profilesByBuilding.set(getMapBuildingID(profile.map, profile.collectionSource), &profile);
+            profilesByBuilding.set(MapsController::getMapBuildingID(profile.map, profile.collectionSource), &profile);
     }
-}
-
-std::string ProductsController::getMapBuildingID(MapType map, BuildingType building) {
-    return fmt::format("{0}_{1}", map, building);
 }
 
 const ProductProfile* ProductsController::getProductProfile(ProductType type) const {
@@ -31,8 +27,8 @@ const ProductProfile* ProductsController::getProductProfile(ProductType type) co
 }
 
 const ProductProfile* ProductsController::getProductProfile(BuildingType building, MapType map) const {
-    if (map == MapType::Common) map = MapsController::Instance->currentMapType();
-    const auto* found = profilesByBuilding.find(getMapBuildingID(map, building));
+    if (map == MapType::Common) map = MapsController::Instance->currentMap()->mapType;
+    const auto* found = profilesByBuilding.find(MapsController::getMapBuildingID(map, building));
     return found ? *found : nullptr;
 }
 

@@ -49,7 +49,6 @@ public:
 
 private:
     void onCreate() override;
-    static std::string getMapBuildingID(MapType map, BuildingType building);
     ProductData& record(ProductType type);
     Profiles productsOf(const LevelUnlock& unlock) const;
 
