@@ -1,12 +1,14 @@
 #include "app/content.h"
 
 #include "core/platform_info.h"
+#include "economy/collectible_rules.h"
 #include "engine/assets/data_folder.h"
 
 namespace haulton {
 
 void checkContent() {
     engine::document<PlatformProfile>().current();
+    checkCollectibleData();
 }
 
 } // namespace haulton

@@ -1,7 +1,13 @@
 #include "app/scenes.h"
 
+#include "core/game_controller.h"
 #include "core/input_controller.h"
 #include "core/pool_system.h"
+#include "economy/fragment_controller.h"
+#include "economy/item_controller.h"
+#include "economy/manufacture_controller.h"
+#include "economy/products_controller.h"
+#include "economy/storage_controller.h"
 #include "tutorial/tutorial_controller.h"
 
 namespace haulton {
@@ -19,6 +25,11 @@ void buildGameScene(engine::Node& scene) {
     // Services
 
     // Goods
+    scene.spawn<StorageController>("StorageController");
+    scene.spawn<ProductsController>("ProductsController");
+    scene.spawn<ManufactureController>("ManufactureController");
+    scene.spawn<FragmentController>("FragmentController");
+    scene.spawn<ItemController>("ItemController");
 
     // Missions, then the world, which sets up each map's missions
 
@@ -27,6 +38,7 @@ void buildGameScene(engine::Node& scene) {
     // Shop and rewards
 
     // The hub, after everything that it calls
+    scene.spawn<GameController>("GameController");
 
     // Screens
 }

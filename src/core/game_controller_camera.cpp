@@ -16,12 +16,24 @@ void GameController::changeState(GameState to) {
     gameState = to;
 }
 
-bool GameController::canNavigate() const { return canFollow(); }
-bool GameController::canInspect() const { return canFollow(); }
-bool GameController::canFollow() const { return !inInspectDelay && !uiOpened && gameState != GameState::Inspection; }
-bool GameController::canCancelInspect() const { return gameState == GameState::Inspection; }
-bool GameController::canCancelFollow() const { return gameState == GameState::Following; }
-bool GameController::isBuildingInspectable(const BuildingProfile&) const { return false; }
+bool GameController::canNavigate() const {
+    return canFollow();
+}
+bool GameController::canInspect() const {
+    return canFollow();
+}
+bool GameController::canFollow() const {
+    return !inInspectDelay && !uiOpened && gameState != GameState::Inspection;
+}
+bool GameController::canCancelInspect() const {
+    return gameState == GameState::Inspection;
+}
+bool GameController::canCancelFollow() const {
+    return gameState == GameState::Following;
+}
+bool GameController::isBuildingInspectable(const BuildingProfile&) const {
+    return false;
+}
 
 void GameController::handleTouch(engine::Vec2 delta) {
     navigate(delta.x, 0, delta.y);

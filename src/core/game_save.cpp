@@ -47,6 +47,10 @@ void GameSave::SaveCore(bool markDirty, bool bypassProceedSaveCheck) {
     writeMainRecord();
 }
 
+bool GameSave::isListed(const std::string& ID, GameData::Index GameData::*index) {
+    return index && engine::contains((*CurrentGameData).*index, ID);
+}
+
 void GameSave::saveEntity(const std::string& ID, GameData::Index GameData::*index, const std::string& json) {
     if (!mayProceed()) return;
     XMLSerializer::Store(ID, json);

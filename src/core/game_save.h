@@ -39,8 +39,10 @@ public:
     }
     // The stored record with the ID of this one; when there is none, this one, saved at once.
     template <class Record> static Record LoadOrCreate(Record fresh) {
-        if (XMLSerializer::FileExists(entryName(fresh)) || isIndexed(entryName(fresh), Record::Index))
-            if (auto stored = LoadGameData<Record>(entryName(fresh))) return std::move(*stored);
+        const std::string ID = entryName(fresh);
+        // Loading one that is listed but gone leaves a warning in the log.
+        if (XMLSerializer::Exists(ID) || isListed(ID, Record::Index))
+            if (auto stored = LoadGameData<Record>(ID)) return std::move(*stored);
         SaveGameData(fresh);
         return fresh;
     }
@@ -56,6 +58,7 @@ private:
         else
             return record.ID;
     }
+    static bool isListed(const std::string& ID, GameData::Index GameData::*index);
     static void saveEntity(const std::string& ID, GameData::Index GameData::*index, const std::string& json);
 };
 

@@ -82,7 +82,8 @@ const ManufactureLevelProfile& ManufactureController::getManufactureLevelProfile
 }
 
 std::vector<const ManufactureLevelProfile*>
-ManufactureController::getManufactureLevelProfiles(bool sortByLv, const std::vector<BuildingType>& buildingTypes) const {
+ManufactureController::getManufactureLevelProfiles(bool sortByLv,
+                                                   const std::vector<BuildingType>& buildingTypes) const {
     std::vector<const ManufactureLevelProfile*> hosted;
     for (const auto& [type, profile] : machineProfiles)
         if (engine::contains(buildingTypes, profile->location)) hosted.push_back(profile);

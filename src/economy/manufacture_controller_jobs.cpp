@@ -75,7 +75,8 @@ bool ManufactureController::canManufacture(ProductType product, bool log) const 
     const bool enoughSlots = isEnoughEmptySlots(product);
     const bool enoughInputs = hasEnoughInputToManufacture(product);
     if (log)
-        engine::log::info("Unlocked: {0} , Enough Slots: {1} , Enough Inputs: {2}", unlocked, enoughSlots, enoughInputs);
+        engine::log::info("Unlocked: {0} , Enough Slots: {1} , Enough Inputs: {2}", unlocked, enoughSlots,
+                          enoughInputs);
     return unlocked && enoughSlots && enoughInputs;
 }
 
@@ -109,7 +110,8 @@ void ManufactureController::setStatusDate(Place place) {
     if (isManufactureCompleted(job)) return engine::log::error("Do not set completion date for Completed manufacture");
 
     engine::DateTime start = Tembro::Utils::GetLocalDateTime();
-    const ManufactureStatus* inFront = place.job == place.machine.manufactures.begin() ? nullptr : &*std::prev(place.job);
+    const ManufactureStatus* inFront =
+        place.job == place.machine.manufactures.begin() ? nullptr : &*std::prev(place.job);
     if (inFront && !isManufactureCompleted(*inFront)) {
         if (job.state != ManufactureState::Idle) return engine::log::error("Handle this other state: {0}", job.state);
         if (!inFront->isDated()) return;

@@ -27,7 +27,7 @@ const ProductProfile* ProductsController::getProductProfile(ProductType type) co
 }
 
 const ProductProfile* ProductsController::getProductProfile(BuildingType building, MapType map) const {
-    if (map == MapType::Common) map = MapsController::Instance->currentMap()->mapType;
+    if (map == MapType::Common) map = MapsController::Instance->currentMap()->type;
     const auto* found = profilesByBuilding.find(MapsController::getMapBuildingID(map, building));
     return found ? *found : nullptr;
 }
@@ -127,8 +127,8 @@ ProductsController::getMissionableProductsUnlocked(const std::vector<GoodsType>&
 std::optional<ProductsController::Profiles> ProductsController::getHighestMissionValueMissionableProducts(
     int count, bool useUnlockedProductsInsteadOfPossibleProducts, int possibleProductsAtLv) const {
     const int lv = possibleProductsAtLv == -1 ? GameController::Instance->playerLv() : possibleProductsAtLv;
-    Profiles products =
-        useUnlockedProductsInsteadOfPossibleProducts ? getMissionableProductsUnlocked() : getProductsCanBeUnlockedAt(lv);
+    Profiles products = useUnlockedProductsInsteadOfPossibleProducts ? getMissionableProductsUnlocked()
+                                                                     : getProductsCanBeUnlockedAt(lv);
     if (std::ssize(products) < count) return std::nullopt;
     std::ranges::stable_sort(products, std::greater{}, &ProductProfile::missionValue);
     products.resize(static_cast<std::size_t>(std::max(count, 0)));
