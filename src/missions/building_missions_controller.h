@@ -7,7 +7,6 @@
 
 namespace haulton {
 
-struct ProductProfile;
 enum class VehicleJobType : int;
 
 // The delivery orders of the buildings, and the only source of experience. A mission is generated,
@@ -49,7 +48,7 @@ public:
     std::vector<CurrencyAmount> getRewards(const BuildingMissionData& mission) const;
 
     // Books a truck whose job already holds its load.
-    void assignVehicle(const std::string& vehicleSubID, const BuildingMissionData& mission);
+    void assignVehicle(const std::string& vehicleSubID, BuildingMissionData& mission);
     // What is delivered and what is on its way.
     int getRealizedAndUnrealizedInput(const BuildingMissionData& mission) const;
     int getRemainingInputNeeded(const BuildingMissionData& mission) const;
@@ -93,6 +92,7 @@ private:
 
     void initMasterMapData(MapType map);
     void removeMasterMapData(MapType map, BuildingType building, bool reduce);
+    std::optional<Request> drawRequest(MapType map, BuildingType building) const;
     void startMission(BuildingMissionData& mission, const Request& request);
     void payRewards(const BuildingMissionData& mission);
     void replaceMission(MapType map, BuildingType building);

@@ -99,14 +99,17 @@ private:
     void setEndDate(MapType map, const std::string& slotNum, engine::DateTime date);
     float getExpiryHours() const;
     static int generateRandSeed();
+    static engine::DateTime justNow();
+    static std::string describe(RemainingTime time);
 
-    bool checkRequiredLv(MapType map, const std::string& slotNum) const;
+    bool checkCanEnable(MapType map, const std::string& slotNum, EventMissionSlotType by);
+    void openAdSlot(MapType map, const std::string& slotNum);
     bool checkCanStart(MapType map, const std::string& slotNum);
+    static std::vector<ProductAmount> drawRequest(MapType map, const std::string& slotNum, const Products& mostValuable);
+    bool checkCanComplete(MapType map, const std::string& slotNum);
     void instantResetMission_action(MapType map, const std::string& slotNum);
     void completeMissionAfterAd(MapType map, const std::string& slotNum, engine::DateTime endDate, bool doubled);
-    void completeMission_action(MapType map, const std::string& slotNum, bool doubled,
-                                const std::vector<ProductAmount>& productAmounts,
-                                const std::vector<CurrencyAmount>& currencies);
+    void completeMission_action(MapType map, const std::string& slotNum, bool doubled);
 
     engine::OrderedMap<std::string, EventMissionSlot> _map_saveID_missionSlot;
     engine::OrderedMap<MapType, std::vector<EventMissionSlot>> _map_mapType_missionSlots;

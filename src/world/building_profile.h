@@ -16,6 +16,7 @@ ENGINE_ENUM(BulidingFunctionCategory, None, RawResource, EndSellingPoint, Curren
 // One building of one map. A building of Common stands on every map and has one record for all.
 struct BuildingProfile {
     static constexpr auto File = "buildings.json";
+    static constexpr int NotForSale = 9999999;
 
     MapType map = MapType::Common;
     BuildingType type = BuildingType::None;

@@ -103,6 +103,7 @@ public:
 
 private:
     static constexpr int _numProductsRequiredForUpgrade = 3;
+    static constexpr float NoValue = -1;
 
     void onCreate() override;
     void onEnable() override;
@@ -117,8 +118,9 @@ private:
     void scheduleUpgrade(MapType map, BuildingType building, int playerLv, ProductType manufacture = ProductType::None);
     void generateUpgradeMissions(int playerLv);
     void generateUpgradeMissionsFromStart(int toLv);
-    void storeUpgradeReqs(BuildingData& data, const Products& products, float value);
+    bool storeUpgradeReqs(BuildingData& data, const Products& products);
     bool checkUpgradeable(MapType map, BuildingType building);
+    bool payForUpgrade(MapType map, BuildingType building);
     void setBuildingAppearnce(BuildingData& data, const std::string& appearance);
 
     engine::OrderedMap<std::string, const BuildingProfile*> _map_ID_profile;

@@ -1,0 +1,31 @@
+#include "world/building_profile.h"
+
+#include "engine/base/numbers.h"
+#include "world/maps_controller.h"
+
+namespace haulton {
+
+int BuildingProfile::price() const {
+    const Map* root = MapsController::Instance->getMap(map);
+    if (!root) return NotForSale;
+    const auto step = static_cast<float>(tier);
+    return engine::saturatingMultiply(engine::floorToInt(100 * std::pow(step, 0.15f * step)), root->tier);
+}
+
+BulidingFunctionCategory BuildingProfile::category() const {
+    using enum BulidingFunctionType;
+    switch (functionType) {
+    case Residential: return BulidingFunctionCategory::Residential;
+    case EndSellingPoint: return BulidingFunctionCategory::EndSellingPoint;
+    case CurrencyCollection: return BulidingFunctionCategory::CurrencyCollection;
+    case Special: return BulidingFunctionCategory::Special;
+    case RawResource_Material:
+    case RawResource_Food:
+    case RawResource_Drink:
+    case RawResource_Farm:
+    case RawResource_Product: return BulidingFunctionCategory::RawResource;
+    }
+    return BulidingFunctionCategory::None;
+}
+
+} // namespace haulton
