@@ -8,7 +8,14 @@
 #include "economy/manufacture_controller.h"
 #include "economy/products_controller.h"
 #include "economy/storage_controller.h"
+#include "missions/building_missions_controller.h"
+#include "missions/event_missions_controller.h"
 #include "tutorial/tutorial_controller.h"
+#include "world/buildings_controller.h"
+#include "world/logistics_controller.h"
+#include "world/maps_controller.h"
+#include "world/population_controller.h"
+#include "world/tax_controller.h"
 
 namespace haulton {
 
@@ -32,6 +39,13 @@ void buildGameScene(engine::Node& scene) {
     scene.spawn<ItemController>("ItemController");
 
     // Missions, then the world, which sets up each map's missions
+    scene.spawn<BuildingMissionsController>("BuildingMissionsController");
+    scene.spawn<EventMissionsController>("EventMissionsController");
+    scene.spawn<LogisticsController>("LogisticsController");
+    scene.spawn<BuildingsController>("BuildingsController");
+    scene.spawn<PopulationController>("PopulationController");
+    scene.spawn<TaxController>("TaxController");
+    scene.spawn<MapsController>("MapsController");
 
     // Vehicles
 

@@ -50,8 +50,9 @@ const ProductProfile* drawProduct(std::vector<GoodsType>& goodsTypes, bool unloc
     const ProductsController& products = *ProductsController::Instance;
     while (!goodsTypes.empty()) {
         const GoodsType goodsType = goods_request::takeGoodsType(goodsTypes);
-        const auto candidates = unlockedOnly ? products.getMissionableProductsUnlocked({goodsType})
-                                             : products.getProductsCanBeUnlockedAt(GameController::Instance->playerLv());
+        const auto candidates = unlockedOnly
+                                    ? products.getMissionableProductsUnlocked({goodsType})
+                                    : products.getProductsCanBeUnlockedAt(GameController::Instance->playerLv());
         if (!candidates.empty()) return engine::random().pick(candidates);
     }
     return nullptr;
@@ -94,7 +95,8 @@ void BuildingMissionsController::initSave(MapType map) {
 // The missions' own records decide what runs: either side may have been lost, or a building dropped
 // from the data, and a place that no mission can free would stay taken for good.
 void BuildingMissionsController::initMasterMapData(MapType map) {
-    const auto stored = GameSave::LoadOrCreate(BuildingMissionMasterMapData{.ID = getMapMissionDataID(map), .mapType = map});
+    const auto stored =
+        GameSave::LoadOrCreate(BuildingMissionMasterMapData{.ID = getMapMissionDataID(map), .mapType = map});
     BuildingMissionMasterMapData& master = _map_ID_masterMapData.set(getMapMissionDataID(map), stored);
     std::erase_if(master.inMissionBuildings, [&](BuildingType building) { return !isWorkingOnMission(map, building); });
     master.numBuildingMissionsUsingUnlockedProducts = 0;
@@ -117,7 +119,8 @@ void BuildingMissionsController::removeMasterMapData(MapType map, BuildingType b
 std::vector<BuildingMissionData*> BuildingMissionsController::getBuildingMissions(MapType map) {
     std::vector<BuildingMissionData*> missions;
     if (const auto* master = _map_ID_masterMapData.find(getMapMissionDataID(map)))
-        for (const BuildingType building : master->inMissionBuildings) missions.push_back(getMissionData(map, building));
+        for (const BuildingType building : master->inMissionBuildings)
+            missions.push_back(getMissionData(map, building));
     return missions;
 }
 
@@ -130,7 +133,8 @@ void BuildingMissionsController::generateMissions(MapType map) {
     if (!master) return;
     engine::log::info("Generate Missions on {0}", map);
     std::vector<BuildingType> tried = master->inMissionBuildings;
-    while (std::ssize(master->inMissionBuildings) < engine::document<BuildingMissionMasterProfile>().maxMissionsPerMap) {
+    while (std::ssize(master->inMissionBuildings) <
+           engine::document<BuildingMissionMasterProfile>().maxMissionsPerMap) {
         engine::random().seed(engine::time().frameCount);
         const BuildingType building = BuildingsController::Instance->getRandomMissionBuilding(map, tried);
         if (building == BuildingType::None) {
@@ -152,7 +156,8 @@ bool BuildingMissionsController::generateMission(MapType map, BuildingType build
     if (!mission) return false;
     BuildingMissionMasterMapData& master = _map_ID_masterMapData.at(getMapMissionDataID(map));
     const BuildingMissionMasterMapData before = master;
-    if (isWorkingOnMission(*mission)) removeMasterMapData(map, building, !mission->usePossibleInsteadOfUnlockedProducts);
+    if (isWorkingOnMission(*mission))
+        removeMasterMapData(map, building, !mission->usePossibleInsteadOfUnlockedProducts);
 
     if (const auto request = drawRequest(map, building)) {
         startMission(*mission, *request);
@@ -175,7 +180,8 @@ auto BuildingMissionsController::drawRequest(MapType map, BuildingType building)
         BuildingMissionLevelSettings kind;
         const float productValue = determineProductMissionValue(*product, kind);
         const int amount = std::max(1, engine::ceilToInt(static_cast<float>(value) / productValue));
-        if (amount <= halfStorage) return Request{product->type, unlockedOnly, value, productValue, amount, kind.timeNeeded};
+        if (amount <= halfStorage)
+            return Request{product->type, unlockedOnly, value, productValue, amount, kind.timeNeeded};
     }
     return std::nullopt;
 }
@@ -196,8 +202,9 @@ void BuildingMissionsController::startMission(BuildingMissionData& mission, cons
     GameSave::SaveGameData(mission);
 
     engine::log::info("Mission Started: {0}, {1}", mission.mapType, mission.bulidingType);
-    engine::log::info("Mission - Product: {0} - Mission Value: {1} - Product Value: {2} - Product Amount: {3} - Time: {4}",
-                      request.product, request.value, request.productValue, request.amount, request.seconds);
+    engine::log::info(
+        "Mission - Product: {0} - Mission Value: {1} - Product Value: {2} - Product Amount: {3} - Time: {4}",
+        request.product, request.value, request.productValue, request.amount, request.seconds);
     engine::log::info("BMC num. unlocked-product mission: {0}", master.numBuildingMissionsUsingUnlockedProducts);
     OnMissionStarted(mission);
 }
@@ -211,7 +218,8 @@ std::vector<CurrencyAmount> BuildingMissionsController::getRewards(const Buildin
 }
 
 void BuildingMissionsController::listBuildingMissionInfo(int playerLv) const {
-    engine::log::info("player lv: {0} - mission value: {1} - exp: {2}", playerLv, missionValueAt(playerLv), expAt(playerLv));
+    engine::log::info("player lv: {0} - mission value: {1} - exp: {2}", playerLv, missionValueAt(playerLv),
+                      expAt(playerLv));
     for (const auto& [currency, amount] : rewardsAt(playerLv)) engine::log::info("{0} : {1}", currency, amount);
 }
 
@@ -221,10 +229,11 @@ void BuildingMissionsController::listMapMissions() {
         for (const BuildingMissionData* mission : getBuildingMissions(master.mapType)) {
             std::string vehicles;
             for (const std::string& subID : mission->subVehicleIDs) vehicles += ", " + subID;
-            engine::log::info("{0}, {1}, done: {2}, input: {3}, need: {4}/{5}, time: {6}, possibleProducts: {7}, vehicles: {8}",
-                              mission->mapType, mission->bulidingType, mission->workingStepDone, mission->inputType,
-                              mission->inputCollected, mission->inputAmount, mission->timeNeeded,
-                              mission->usePossibleInsteadOfUnlockedProducts, vehicles);
+            engine::log::info(
+                "{0}, {1}, done: {2}, input: {3}, need: {4}/{5}, time: {6}, possibleProducts: {7}, vehicles: {8}",
+                mission->mapType, mission->bulidingType, mission->workingStepDone, mission->inputType,
+                mission->inputCollected, mission->inputAmount, mission->timeNeeded,
+                mission->usePossibleInsteadOfUnlockedProducts, vehicles);
         }
     }
 }

@@ -39,7 +39,8 @@ int raiseCounter(int GameCountData::*counter) {
 
 void reportShortcut(const std::string& event, int GameCountData::*counter, MapType map, BuildingType building) {
     AnalyticsController::Instance->logEvent(event, {{"times", raiseCounter(counter)}});
-    AnalyticsController::Instance->logEvent(event, {{"type", BuildingsController::Instance->getFunctionCategory(map, building)}});
+    AnalyticsController::Instance->logEvent(
+        event, {{"type", BuildingsController::Instance->getFunctionCategory(map, building)}});
 }
 
 } // namespace
@@ -70,7 +71,8 @@ void BuildingMissionsController::onSubVehicleJobTimeReached(VehicleJobType jobTy
     if (mission->missionType == BuildingMissionType::GoodsDelivery) {
         const int before = mission->inputCollected;
         mission->inputCollected = engine::saturatingAdd(before, job.deliveryAmount);
-        engine::log::info("Mission: {0}, {1}, input: {2} -> {3}", job.map, job.building, before, mission->inputCollected);
+        engine::log::info("Mission: {0}, {1}, input: {2} -> {3}", job.map, job.building, before,
+                          mission->inputCollected);
         if (mission->inputCollected >= mission->inputAmount) mission->workingStepDone = true;
     }
     GameSave::SaveGameData(*mission);
@@ -82,7 +84,8 @@ void BuildingMissionsController::onSubVehicleJobTimeReached(VehicleJobType jobTy
 int BuildingMissionsController::getRealizedAndUnrealizedInput(const BuildingMissionData& mission) const {
     int input = mission.inputCollected;
     for (const std::string& subID : mission.subVehicleIDs)
-        if (const VehicleJobData* job = deliveryTo(mission, subID)) input = engine::saturatingAdd(input, job->deliveryAmount);
+        if (const VehicleJobData* job = deliveryTo(mission, subID))
+            input = engine::saturatingAdd(input, job->deliveryAmount);
     return input;
 }
 
@@ -138,9 +141,9 @@ bool BuildingMissionsController::finishMission(MapType map, BuildingType buildin
     payRewards(mission);
 
     mission = BuildingMissionData{.ID = mission.ID,
-               .mapType = map,
-               .bulidingType = building,
-               .usePossibleInsteadOfUnlockedProducts = mission.usePossibleInsteadOfUnlockedProducts};
+                                  .mapType = map,
+                                  .bulidingType = building,
+                                  .usePossibleInsteadOfUnlockedProducts = mission.usePossibleInsteadOfUnlockedProducts};
     GameSave::SaveGameData(mission);
     removeMasterMapData(map, building, !mission.usePossibleInsteadOfUnlockedProducts);
     engine::log::info("Finish mission: {0} {1}", map, building);
@@ -163,7 +166,8 @@ int BuildingMissionsController::getCurrencyToInstantFinishMission(MapType map, B
 }
 
 bool BuildingMissionsController::hasEnoughCurrencyToInstantFinishMission(MapType map, BuildingType building) {
-    return GameController::Instance->hasEnoughCurrency(getCurrencyToInstantFinishMission(map, building), CurrencyType::Diamond);
+    return GameController::Instance->hasEnoughCurrency(getCurrencyToInstantFinishMission(map, building),
+                                                       CurrencyType::Diamond);
 }
 
 void BuildingMissionsController::instantFinishMission(MapType map, BuildingType building) {

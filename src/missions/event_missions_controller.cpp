@@ -143,23 +143,28 @@ float EventMissionsController::getDisableHours(MapType map, const std::string& s
 }
 
 bool EventMissionsController::isInProgress(MapType map, const std::string& slotNum) {
-    return isRequiredLvReached(map, slotNum) && getRemainingTimeToExpiry(map, slotNum) && getRemainingTimeToReset(map, slotNum);
+    return isRequiredLvReached(map, slotNum) && getRemainingTimeToExpiry(map, slotNum) &&
+           getRemainingTimeToReset(map, slotNum);
 }
 
 bool EventMissionsController::isInWaitForResetPeriod(MapType map, const std::string& slotNum) {
-    return isRequiredLvReached(map, slotNum) && !getRemainingTimeToExpiry(map, slotNum) && getRemainingTimeToReset(map, slotNum);
+    return isRequiredLvReached(map, slotNum) && !getRemainingTimeToExpiry(map, slotNum) &&
+           getRemainingTimeToReset(map, slotNum);
 }
 
 bool EventMissionsController::isInWaitForStart(MapType map, const std::string& slotNum) {
-    return isRequiredLvReached(map, slotNum) && !getRemainingTimeToExpiry(map, slotNum) && !getRemainingTimeToReset(map, slotNum);
+    return isRequiredLvReached(map, slotNum) && !getRemainingTimeToExpiry(map, slotNum) &&
+           !getRemainingTimeToReset(map, slotNum);
 }
 
 bool EventMissionsController::isAnyMissionInProgress(MapType map) {
-    return std::ranges::any_of(getEventMissionSlots(map), [&](const auto& each) { return isInProgress(map, each.slotNum); });
+    return std::ranges::any_of(getEventMissionSlots(map),
+                               [&](const auto& each) { return isInProgress(map, each.slotNum); });
 }
 
 bool EventMissionsController::isAnyMissionWaitingForStart(MapType map) {
-    return std::ranges::any_of(getEventMissionSlots(map), [&](const auto& each) { return isInWaitForStart(map, each.slotNum); });
+    return std::ranges::any_of(getEventMissionSlots(map),
+                               [&](const auto& each) { return isInWaitForStart(map, each.slotNum); });
 }
 
 bool EventMissionsController::checkCanEnable(MapType map, const std::string& slotNum, EventMissionSlotType by) {
@@ -197,10 +202,12 @@ void EventMissionsController::openAdSlot(MapType map, const std::string& slotNum
 }
 
 void EventMissionsController::enableSlotBySubscription(MapType map, const std::string& slotNum) {
-    if (!checkCanEnable(map, slotNum, EventMissionSlotType::Subscription)) return OnEnableMissionSlotFailed(map, slotNum);
+    if (!checkCanEnable(map, slotNum, EventMissionSlotType::Subscription))
+        return OnEnableMissionSlotFailed(map, slotNum);
     const auto onBought = [=] {
         engine::log::info("Event Mission Subscription - {0} {1}", map, slotNum);
-        engine::log::info("Remaining time to next billing: {0}", describe(Instance->getRemainingTimeToDisable(map, slotNum)));
+        engine::log::info("Remaining time to next billing: {0}",
+                          describe(Instance->getRemainingTimeToDisable(map, slotNum)));
         Instance->save();
         OnEnableMissionSlotSucceeded(map, slotNum);
     };
@@ -234,7 +241,8 @@ int EventMissionsController::getInstantResetCost(MapType map, const std::string&
         logNothingToReset();
         return OutOfReach;
     }
-    return engine::ceilToInt(static_cast<float>(rest->totalMinutes()) / static_cast<float>(missionsProfile().instantResetCostPerMin));
+    return engine::ceilToInt(static_cast<float>(rest->totalMinutes()) /
+                             static_cast<float>(missionsProfile().instantResetCostPerMin));
 }
 
 void EventMissionsController::instantResetMission(MapType map, const std::string& slotNum, bool useAd) {

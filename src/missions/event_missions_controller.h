@@ -105,7 +105,8 @@ private:
     bool checkCanEnable(MapType map, const std::string& slotNum, EventMissionSlotType by);
     void openAdSlot(MapType map, const std::string& slotNum);
     bool checkCanStart(MapType map, const std::string& slotNum);
-    static std::vector<ProductAmount> drawRequest(MapType map, const std::string& slotNum, const Products& mostValuable);
+    static std::vector<ProductAmount> drawRequest(MapType map, const std::string& slotNum,
+                                                  const Products& mostValuable);
     bool checkCanComplete(MapType map, const std::string& slotNum);
     void instantResetMission_action(MapType map, const std::string& slotNum);
     void completeMissionAfterAd(MapType map, const std::string& slotNum, engine::DateTime endDate, bool doubled);

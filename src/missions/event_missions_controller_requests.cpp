@@ -44,8 +44,9 @@ std::vector<ProductAmount> requestOf(const Products& products, const std::vector
     }
     if (total > halfStorage()) return {};
     for (std::size_t i = 0; i < products.size(); ++i)
-        engine::log::info("Event Mission Inputs: {0} - Product Total Value: {1} - Product Value: {2} - Product Amount: {3}",
-                          request[i].product, shares[i], products[i]->missionValue(), request[i].amount);
+        engine::log::info(
+            "Event Mission Inputs: {0} - Product Total Value: {1} - Product Value: {2} - Product Amount: {3}",
+            request[i].product, shares[i], products[i]->missionValue(), request[i].amount);
     return request;
 }
 
@@ -70,13 +71,15 @@ int EventMissionsController::genProductAmountsFromSelectedProfiles(std::vector<P
     productAmounts.clear();
     int total = 0;
     for (const ProductProfile* product : selectedProfiles) {
-        productAmounts.push_back({product->type, goods_request::amountWorth(requiredMissionValue / _neededProducts, *product)});
+        productAmounts.push_back(
+            {product->type, goods_request::amountWorth(requiredMissionValue / _neededProducts, *product)});
         total = engine::saturatingAdd(total, productAmounts.back().amount);
     }
     return total;
 }
 
-bool EventMissionsController::isMissionValueSmokeTestPassed(MapType, const std::string&, Products& highestValueProducts) const {
+bool EventMissionsController::isMissionValueSmokeTestPassed(MapType, const std::string&,
+                                                            Products& highestValueProducts) const {
     highestValueProducts = goods_request::mostValuableProducts(_neededProducts);
     if (highestValueProducts.empty()) return false;
     const auto value = static_cast<float>(getNeededValue(*highestValueProducts.front()));
@@ -112,7 +115,8 @@ void EventMissionsController::startMission(MapType map, const std::string& slotN
 
     CustomSaveData& record = getSlotSave(map, slotNum);
     record.values_int.clear();
-    for (const auto& [product, amount] : request) record.values_int.insert(record.values_int.end(), {static_cast<int>(product), amount});
+    for (const auto& [product, amount] : request)
+        record.values_int.insert(record.values_int.end(), {static_cast<int>(product), amount});
     record.value_int = generateRandSeed();
     record.value_float = static_cast<float>(GameController::Instance->playerLv());
     engine::log::info("Hour to add: {0}", getExpiryHours());
@@ -120,7 +124,8 @@ void EventMissionsController::startMission(MapType map, const std::string& slotN
     OnStartMissionSucceeded(map, slotNum);
 }
 
-std::vector<ProductAmount> EventMissionsController::drawRequest(MapType map, const std::string& slotNum, const Products& mostValuable) {
+std::vector<ProductAmount> EventMissionsController::drawRequest(MapType map, const std::string& slotNum,
+                                                                const Products& mostValuable) {
     const float share = static_cast<float>(getNeededValue(*mostValuable.front())) / _neededProducts;
     for (int attempt = 0; attempt < goods_request::RandomAttempts; ++attempt) {
         const Products products = goods_request::drawProducts(_neededProducts);
@@ -130,7 +135,8 @@ std::vector<ProductAmount> EventMissionsController::drawRequest(MapType map, con
         }
         if (auto request = requestOf(products, spreadShares(share, _neededProducts)); !request.empty()) return request;
     }
-    engine::log::warning("Always break half-storage limit for {0} {1}. Use highest value products instead.", map, slotNum);
+    engine::log::warning("Always break half-storage limit for {0} {1}. Use highest value products instead.", map,
+                         slotNum);
     if (auto request = requestOf(mostValuable, spreadShares(share, _neededProducts)); !request.empty()) return request;
     // Without the spread these are the amounts that passed the smoke test.
     return requestOf(mostValuable, std::vector<float>(_neededProducts, share));
@@ -142,11 +148,13 @@ int EventMissionsController::generateRandSeed() {
     return engine::random().range(0, 9999999);
 }
 
-std::vector<ProductAmount> EventMissionsController::getMissionProducts(MapType map, const std::string& slotNum, bool logDetails) {
+std::vector<ProductAmount> EventMissionsController::getMissionProducts(MapType map, const std::string& slotNum,
+                                                                       bool logDetails) {
     const std::vector<int>& pairs = getSlotSave(map, slotNum).values_int;
     std::vector<ProductAmount> request;
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-        const ProductProfile* product = ProductsController::Instance->getProductProfile(static_cast<ProductType>(pairs[i]));
+        const ProductProfile* product =
+            ProductsController::Instance->getProductProfile(static_cast<ProductType>(pairs[i]));
         if (!product) continue; // it has left the data since the start
         request.push_back({product->type, pairs[i + 1]});
         if (logDetails)
@@ -173,7 +181,8 @@ int EventMissionsController::getRewardsAmount(MapType map, const std::string& sl
     }
 }
 
-std::vector<CurrencyAmount> EventMissionsController::getRewards(MapType map, const std::string& slotNum, bool logDetails) {
+std::vector<CurrencyAmount> EventMissionsController::getRewards(MapType map, const std::string& slotNum,
+                                                                bool logDetails) {
     std::vector currencies{CurrencyType::Coin, CurrencyType::Diamond, CurrencyType::Key};
     engine::random().seed(getSlotSave(map, slotNum).value_int);
     currencies.erase(currencies.begin() + engine::random().range(0, 3));
@@ -195,7 +204,8 @@ bool EventMissionsController::isMissionCompleted(MapType map, const std::string&
 std::vector<ProductType> EventMissionsController::areMissionProductsEnough(MapType map, const std::string& slotNum) {
     if (!isInProgress(map, slotNum)) return std::vector(_neededProducts, ProductType::None);
     std::vector<ProductType> covered;
-    for (const ProductAmount& line : getMissionProducts(map, slotNum)) covered.push_back(isInStock(line) ? line.product : ProductType::None);
+    for (const ProductAmount& line : getMissionProducts(map, slotNum))
+        covered.push_back(isInStock(line) ? line.product : ProductType::None);
     return covered;
 }
 
@@ -226,7 +236,8 @@ void EventMissionsController::completeMission(MapType map, const std::string& sl
 
 // While the ad ran, the goods may have gone, and the mission may have ended or made way for another;
 // the end date tells which one the ad was for.
-void EventMissionsController::completeMissionAfterAd(MapType map, const std::string& slotNum, engine::DateTime endDate, bool doubled) {
+void EventMissionsController::completeMissionAfterAd(MapType map, const std::string& slotNum, engine::DateTime endDate,
+                                                     bool doubled) {
     if (getSlotSave(map, slotNum).value_date != endDate || !checkCanComplete(map, slotNum)) return;
     completeMission_action(map, slotNum, doubled);
     OnDoubleRewardSucceeded(doubled);
@@ -234,7 +245,8 @@ void EventMissionsController::completeMissionAfterAd(MapType map, const std::str
 
 void EventMissionsController::completeMission_action(MapType map, const std::string& slotNum, bool doubled) {
     OnCompleteMissionStarted(map, slotNum);
-    for (const auto& [product, amount] : getMissionProducts(map, slotNum)) ProductsController::Instance->addProductsOwned(product, -amount);
+    for (const auto& [product, amount] : getMissionProducts(map, slotNum))
+        ProductsController::Instance->addProductsOwned(product, -amount);
     for (const auto& [currency, amount] : getRewards(map, slotNum))
         GameController::Instance->addCurrency(engine::saturatingMultiply(amount, doubled ? 2 : 1), currency);
     setEndDate(map, slotNum, justNow());

@@ -42,8 +42,8 @@ bool BuildingsController::isUpgradeMissionValueSmokeTestPassed(MapType map, Buil
                                                                Products& highestValueProducts) {
     highestValueProducts = goods_request::mostValuableProducts(_numProductsRequiredForUpgrade);
     std::vector<BuildingUpgradeInput> inputs;
-    return !highestValueProducts.empty() &&
-           fitsHalfStorage(genUpgradeInputsFromSelectedProfiles(inputs, highestValueProducts, getUpgradeMissionValue(map, building)));
+    return !highestValueProducts.empty() && fitsHalfStorage(genUpgradeInputsFromSelectedProfiles(
+                                                inputs, highestValueProducts, getUpgradeMissionValue(map, building)));
 }
 
 bool BuildingsController::generateUpgradeMission(MapType map, BuildingType building, bool resetUpgradeReqs) {
@@ -71,7 +71,8 @@ bool BuildingsController::generateUpgradeMission(MapType map, BuildingType build
         }
         if (storeUpgradeReqs(data, products)) return true;
     }
-    engine::log::warning("Always break half-storage limit for {0} {1}. Use highest value products instead.", map, building);
+    engine::log::warning("Always break half-storage limit for {0} {1}. Use highest value products instead.", map,
+                         building);
     return storeUpgradeReqs(data, mostValuable);
 }
 
@@ -92,7 +93,8 @@ bool BuildingsController::storeUpgradeReqs(BuildingData& data, const Products& p
 
 void BuildingsController::generateUpgradeMissions(int playerLv) {
     for (const std::string& ID : _map_lv_upgradeableBuildingIDs[playerLv])
-        if (const BuildingData* data = getBuildingData(ID)) generateUpgradeMission(data->mapType, data->bulidingType, false);
+        if (const BuildingData* data = getBuildingData(ID))
+            generateUpgradeMission(data->mapType, data->bulidingType, false);
 }
 
 void BuildingsController::generateUpgradeMissionsFromStart(int toLv) {

@@ -41,9 +41,11 @@ void BuildingsController::initBuildingUpgrades(int playerLv, const std::vector<B
     const auto& settings = engine::document<BuildingSettings>();
     for (const auto& [building, map, lv] : buildings) {
         if (isBuildingResidential(map, building))
-            for (int step = 1; step <= settings.resideceUpgrades; ++step) scheduleUpgrade(map, building, playerLv + step);
+            for (int step = 1; step <= settings.resideceUpgrades; ++step)
+                scheduleUpgrade(map, building, playerLv + step);
         else if (isBuildingResourceCollectionSource(map, building))
-            for (int step = 1; step <= settings.resourcesPtUpgrades; ++step) scheduleUpgrade(map, building, playerLv + 1 + step);
+            for (int step = 1; step <= settings.resourcesPtUpgrades; ++step)
+                scheduleUpgrade(map, building, playerLv + 1 + step);
     }
     for (const ProductType product : manufactures)
         if (const auto* recipe = ManufactureController::Instance->getManufactureProfile(product))
@@ -97,7 +99,8 @@ float BuildingsController::getUpgradeMissionValue(MapType map, BuildingType buil
     if (!upgradeCurrencyOf(profile.category())) return NoValue;
     const Map* root = isBuildingResidential(map, building) ? MapsController::Instance->getMap(map) : nullptr;
     const int tier = root ? root->tier : profile.tier;
-    return static_cast<float>(upgrade->lv * 10 - 10) * 1.05f * static_cast<float>(upgrade->playerLv) * static_cast<float>(tier);
+    return static_cast<float>(upgrade->lv * 10 - 10) * 1.05f * static_cast<float>(upgrade->playerLv) *
+           static_cast<float>(tier);
 }
 
 std::optional<CurrencyAmount> BuildingsController::getCurrencyToUpgrade(MapType map, BuildingType building) {
@@ -158,10 +161,12 @@ void BuildingsController::upgradeBuilding(MapType map, BuildingType building, bo
     data.upgradeReqs.reset();
     GameSave::SaveGameData(data);
     if (isBuildingResidential(data)) setBuildingAppearnce(data, appearanceAtLevel(data));
-    if (upgrade.manufacture != ProductType::None) ManufactureController::Instance->unlockManufacture(upgrade.manufacture);
+    if (upgrade.manufacture != ProductType::None)
+        ManufactureController::Instance->unlockManufacture(upgrade.manufacture);
     generateUpgradeMission(map, building, false);
     OnBuildingUpgraded(map, building);
-    AnalyticsController::Instance->logEvent("building_upgrade", {{MapsController::getMapBuildingID(map, building), upgrade.lv}});
+    AnalyticsController::Instance->logEvent("building_upgrade",
+                                            {{MapsController::getMapBuildingID(map, building), upgrade.lv}});
 }
 
 void BuildingsController::setBuildingAppearnce(BuildingData& data, const std::string& appearance) {
@@ -183,7 +188,8 @@ int BuildingsController::getCurrencyToInstantUpgrade(MapType map, BuildingType b
 }
 
 bool BuildingsController::hasEnoughCurrencyToInstantUpgrade(MapType map, BuildingType building) {
-    return GameController::Instance->hasEnoughCurrency(getCurrencyToInstantUpgrade(map, building), CurrencyType::Diamond);
+    return GameController::Instance->hasEnoughCurrency(getCurrencyToInstantUpgrade(map, building),
+                                                       CurrencyType::Diamond);
 }
 
 void BuildingsController::instantFinishUpgrade(MapType map, BuildingType building) {

@@ -9,7 +9,8 @@ namespace haulton {
 void LogisticsController::onCreate() {
     for (const LogisticsVehicle& row : engine::table<LogisticsVehicle>()) {
         _map_goodsType_logisticsVehicle.set(row.goodsType, row);
-        for (const VehicleType vehicle : row.vehicleTypes) _map_vehicleType_goodsTypes[vehicle].push_back(row.goodsType);
+        for (const VehicleType vehicle : row.vehicleTypes)
+            _map_vehicleType_goodsTypes[vehicle].push_back(row.goodsType);
     }
 }
 
