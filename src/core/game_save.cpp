@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "features/treasure_box_save.h"
+#include "services/notification_controller.h"
 
 namespace haulton {
 namespace {
@@ -59,7 +60,8 @@ void GameSave::saveEntity(const std::string& ID, GameData::Index GameData::*inde
 
 void GameSave::DeleteSave() {
     engine::log::warning("Delete Save");
-    // PENDING: cancel the scheduled notifications
+    // Their numbers are about to go with the main record.
+    if (NotificationController::Instance) NotificationController::Instance->removeAllNotification();
     for (const std::string& entry : CurrentGameData->indexedEntries()) XMLSerializer::DeleteFile(entry);
     XMLSerializer::DeleteFile(GameCountData::ID);
     XMLSerializer::DeleteFile(SavePath);

@@ -1,0 +1,39 @@
+#include "app/application.h"
+
+#include "app/build_settings.h"
+#include "app/content.h"
+#include "app/scenes.h"
+#include "core/initialization_controller.h"
+#include "platform/cloud.h"
+#include "tutorial/tutorial_controller.h"
+
+namespace haulton {
+
+Application::Application(const Options& options) : world(std::make_unique<engine::Engine>(options.engine)) {
+    if (options.checkData) checkContent();
+
+    save = std::make_unique<engine::SaveFile>(options.services.saveFolder, build::SavePassword);
+    world->OnCommit.subscribe(&world->root(), [this] { save->commit(); });
+    if (options.skipTutorial && save->names().empty()) TutorialController::saveAsFinished();
+
+    services = platform::desktop::makeServices(options.services);
+    if (options.prepare) options.prepare(*services);
+    buildFirstScene(world->root().addChild("FirstScene"));
+}
+
+Application::~Application() = default;
+
+bool Application::isGameSceneUp() const {
+    return InitializationController::Instance->isLoadingDone();
+}
+
+void Application::receiveLink(const std::string& link) {
+    services->cloud->receiveLink(link);
+}
+
+bool Application::quit() {
+    world->quit();
+    return save->close();
+}
+
+} // namespace haulton
