@@ -20,7 +20,8 @@ struct Arguments {
 
 glm::ivec2 parseSize(const std::string& text) {
     const auto sides = engine::split(text, 'x');
-    const glm::ivec2 size{engine::parseNumber<int>(sides.front()).value_or(0), engine::parseNumber<int>(sides.back()).value_or(0)};
+    const glm::ivec2 size{engine::parseNumber<int>(sides.front()).value_or(0),
+                          engine::parseNumber<int>(sides.back()).value_or(0)};
     if (sides.size() != 2 || std::min(size.x, size.y) < 64 || std::max(size.x, size.y) > 8192)
         throw Failure("--size takes pixels from 64 to 8192, such as 1280x720");
     return size;

@@ -27,7 +27,8 @@ Json record(const std::string& entry) {
 Json member(const Json& value, std::string_view step) {
     if (value.is_object() && value.contains(step)) return value.at(step);
     if (value.is_array()) {
-        if (const auto index = engine::parseNumber<std::size_t>(step); index && *index < value.size()) return value[*index];
+        if (const auto index = engine::parseNumber<std::size_t>(step); index && *index < value.size())
+            return value[*index];
         for (const Json& element : value)
             if (element.contains("ID") && element["ID"] == step) return element;
     }

@@ -52,7 +52,8 @@ bool Sight::showsText(std::string_view part) const {
 std::optional<std::string> Sight::textFault() const {
     for (const ui::SeenText& text : texts)
         if (text.overflow || text.missing)
-            return fmt::format("the text {0} ({1:?}) {2}", text.name, text.text, text.missing ? "is missing" : "overflows");
+            return fmt::format("the text {0} ({1:?}) {2}", text.name, text.text,
+                               text.missing ? "is missing" : "overflows");
     return std::nullopt;
 }
 
@@ -61,8 +62,11 @@ std::string Sight::toJson() const {
     for (const Target& target : targets)
         json["buttons"].push_back({{"name", target.name}, {"rect", pixels(target.rect)}, {"enabled", target.enabled}});
     for (const ui::SeenText& text : texts)
-        json["texts"].push_back({{"name", text.name}, {"text", text.text}, {"rect", pixels(text.rect)},
-                                 {"overflow", text.overflow}, {"missing", text.missing}});
+        json["texts"].push_back({{"name", text.name},
+                                 {"text", text.text},
+                                 {"rect", pixels(text.rect)},
+                                 {"overflow", text.overflow},
+                                 {"missing", text.missing}});
     return engine::toJson(json);
 }
 
