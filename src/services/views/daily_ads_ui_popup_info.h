@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/widgets/builder.h"
+#include "engine/widgets/popup.h"
+
+namespace haulton {
+
+// PENDING: the ad ladder's popup.
+class DailyAdsUIPopupInfo : public engine::Component {
+public:
+    void updateInfo(ui::Popup&) {}
+    void closePopup() { node().get<ui::Popup>()->hide(); }
+
+    void build(ui::Builder& b) {
+        b.frame({.title = "rewards", .onClose = [this] { closePopup(); }}, [] {});
+    }
+};
+
+} // namespace haulton

@@ -1,0 +1,20 @@
+#include "ui/screens.h"
+
+#include "engine/widgets/popup.h"
+#include "services/views/daily_ads_ui_controller.h"
+#include "services/views/daily_ads_ui_popup_info.h"
+#include "services/views/interstitial_ads_popup_info.h"
+#include "services/views/rating_system_controller.h"
+#include "services/views/settings_ui_controller.h"
+
+namespace haulton {
+
+void addServicesScreens(engine::Node& screens, ui::PopupDatabase& popups) {
+    screens.spawn<SettingsUIController>("SettingsUIController");
+    screens.spawn<DailyAdsUIController>("DailyAdsUIController");
+    screens.spawn<RatingSystemController>("RatingSystemController");
+    popups.add<DailyAdsUIPopupInfo>("uiPopup_dailyAdsMission");
+    popups.add<InterstitialAdsPopupInfo>("uiPopup_interstitialAds");
+}
+
+} // namespace haulton

@@ -1,0 +1,18 @@
+#include "ui/screens.h"
+
+#include "engine/widgets/popup.h"
+#include "vehicles/views/draw_vehicles_result_ui_controller.h"
+#include "vehicles/views/driver_progress_ui_controller.h"
+#include "vehicles/views/popup_decomposed_vehicle.h"
+#include "vehicles/views/vehicles_page_ui_controller.h"
+
+namespace haulton {
+
+void addVehiclesScreens(engine::Node& screens, ui::PopupDatabase& popups) {
+    screens.spawn<VehiclesPageUIController>("VehiclesPageUIController");
+    screens.spawn<DrawVehiclesResultUIController>("DrawVehiclesResultUIController");
+    screens.spawn<DriverProgressUIController>("DriverProgressUIController");
+    popups.add<PopupDecomposedVehicle>("uiPopup_decomposeVehicle");
+}
+
+} // namespace haulton
