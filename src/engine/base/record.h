@@ -96,7 +96,7 @@ public:
     template <class Key, class T> void value(OrderedMap<Key, T>& target) {
         if (isReading()) target.clear();
         for (const std::string& name : beginMap()) target[keyNamed<Key>(name)];
-        for (auto& [key, element] : target) entry(fmt::to_string(key), Slot::of(element));
+        for (auto& [key, element] : target) entry(fmt::format("{0}", key), Slot::of(element));
     }
 
     template <class... Fields> void fields(std::string_view names, Fields&... targets) {

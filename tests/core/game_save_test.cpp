@@ -1,0 +1,114 @@
+#include "core/feature_stores.h"
+#include "core/game_save.h"
+#include "core/platform_settings.h"
+#include "core/utils.h"
+#include "driver/temporary_folder.h"
+#include "economy/product_data.h"
+#include "engine/save/save_file.h"
+#include "support/engine_test.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace haulton;
+using testing::ElementsAre;
+using testing::Field;
+
+class Records : public EngineTest {
+protected:
+    Records() { root().spawn<PlatformSettings>("PlatformSettings"); }
+
+    static GameData stored() { return XMLSerializer::Deserialize<GameData>("__GCS").value(); }
+
+    driver::TemporaryFolder folder;
+    engine::SaveFile save{folder.path, "secret"};
+};
+
+TEST_F(Records, AnEntityIsIndexedOnceAndReadBack) {
+    GameSave::SaveGameData(ProductData{ProductType::Steak, 3});
+    GameSave::SaveGameData(ProductData{ProductType::Steak, 4, clock.now()});
+    GameSave::SaveGameData(GameCountData{.doneMissions = 2});
+    EXPECT_THAT(stored().indexedEntries(), ElementsAre("pd_Steak"));
+    EXPECT_EQ(GameSave::LoadGameData<ProductData>("pd_Steak").value().nextCollectTime, clock.now());
+    EXPECT_EQ(GameSave::LoadGameData<GameCountData>("__GCD").value().doneMissions, 2);
+    EXPECT_FALSE(GameSave::LoadGameData<ProductData>("pd_Egg"));
+    EXPECT_TRUE(log.has("Deserialize - Do not have the file: pd_Egg"));
+}
+
+TEST_F(Records, TheVetoBlocksEverySaveButTheFirstOfANewGame) {
+    *GameSave::CheckProceedSave = [] { return false; };
+    GameSave::CurrentGameData->coins = 5;
+    GameSave::SaveCore(true, false);
+    GameSave::SaveGameData(ProductData{ProductType::Steak, 3});
+    EXPECT_EQ(stored().coins, 1000);
+    EXPECT_THAT(save.names(), ElementsAre("__GCS"));
+}
+
+TEST_F(Records, AnEntryOfTheWrongShapeIsNeverTakenForAbsent) {
+    XMLSerializer::Store("__GCS", R"({"coins": "many"})");
+    EXPECT_THROW(GameSave::LoadGameData(), engine::SaveError);
+    EXPECT_EQ(XMLSerializer::Load("__GCS"), R"({"coins": "many"})");
+}
+
+TEST_F(Records, TheFullResetLeavesOnlyANewMainRecordButStoresRemember) {
+    const std::string player = GameSave::CurrentGameData->ID;
+    GameSave::CurrentGameData->coins = 5;
+    GameSave::SaveGameData(ProductData{ProductType::Steak, 3});
+    GameSave::SaveGameData(GameCountData{});
+    RatingSave::Instance->addCustomSaveData({.ID = "rated"});
+    RatingSave::Instance->save();
+
+    GameSave::DeleteSave();
+    EXPECT_THAT(save.names(), ElementsAre("__GCS"));
+    EXPECT_EQ(stored().coins, 1000);
+    EXPECT_NE(stored().ID, player);
+    RatingSave::Instance->save();
+    EXPECT_THAT(XMLSerializer::Load("__RS").value(), testing::HasSubstr("rated"));
+}
+
+TEST_F(Records, AStoreKeepsOneRecordForEachID) {
+    XMLSerializer::Store("__FS", R"([{"ID": "a", "value_int": 1}, {"ID": "b"}, {"ID": "a", "value_int": 2}])");
+    auto& store = *FragmentSave::Instance;
+    EXPECT_EQ(store.getCustomData("a")->value_int, 2);
+
+    const CustomSaveData* b = store.getCustomData("b");
+    store.addCustomSaveData({.ID = "b", .value_int = 7});
+    EXPECT_EQ(b->value_int, 7);
+    EXPECT_THAT(store.getAllCustomSaveData(),
+                ElementsAre(Field(&CustomSaveData::ID, "a"), Field(&CustomSaveData::ID, "b")));
+
+    store.removeCustomSaveData("a");
+    EXPECT_FALSE(store.hasCustomData("a"));
+    store.load();
+    EXPECT_TRUE(store.hasCustomData("a")) << "nothing is written without save()";
+}
+
+TEST_F(Records, EditionsAreLookedUpSafely) {
+    const auto products = std::ssize(PlatformSettings::GetCurrentPlatformInfo().inAppPurchaseInfo);
+    EXPECT_TRUE(PlatformSettings::GetInAppPurchaseInfoByIndex(static_cast<int>(products) - 1));
+    EXPECT_FALSE(PlatformSettings::GetInAppPurchaseInfoByIndex(static_cast<int>(products)));
+    EXPECT_FALSE(PlatformSettings::GetInAppPurchaseInfoByIndex(-1));
+    EXPECT_THROW(PlatformProfile{.currentBundleID = "nobody"}.current(), engine::DataError);
+}
+
+using Utilities = EngineTest;
+
+TEST_F(Utilities, PicksSkipWhatHasNoChance) {
+    using namespace Tembro;
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(MathUtils::RandomSelectWithWeight({0, 5, 0}), 1);
+        EXPECT_EQ(Utils::RandomGetFromListExcept<int>({1, 2, 1}, {2}), 1);
+    }
+    EXPECT_EQ(MathUtils::RandomSelectWithWeight({0, 0}), 0);
+    EXPECT_EQ(Utils::RandomGetFromListExcept<int>({1, 2}, {2, 1}), 0);
+}
+
+TEST_F(Utilities, AtMidnightTheNextDayIsAWholeDayAway) {
+    clock.set(engine::DateTime::from({2027, 1, 4, 23, 59, 59}));
+    EXPECT_EQ(Tembro::Utils::GetTimeSpanToNextDay().totalSeconds(), 1);
+    clock.set(clock.now().addSeconds(1));
+    EXPECT_EQ(Tembro::Utils::GetTimeSpanToNextDay().totalHours(), 24);
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+#include "driver/temporary_folder.h"
+#include "engine/base/random.h"
+#include "engine/base/text.h"
+#include "engine/save/save_file.h"
+#include "support/log_capture.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+namespace fs = std::filesystem;
+
+class Save : public testing::Test {
+protected:
+    SaveFile open(const std::string& password = "secret") { return {folder.path, password}; }
+
+    // The good copy has "old"; the save itself has gone on to "new".
+    void playTwice() {
+        {
+            SaveFile save = open();
+            save.write("wallet", "old");
+            save.write("ballast", std::string(20'000, 'x'));
+            save.close();
+        }
+        SaveFile save = open();
+        save.write("wallet", "new");
+        save.commit();
+    }
+
+    void sql(const char* statement) {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        ASSERT_EQ(sqlite3_exec(database, statement, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
+
+    void flipAByteOfTheBallast() {
+        std::string bytes = readFile(file).value();
+        bytes[bytes.size() - 3000] ^= 1;
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    std::map<std::string, std::string> snapshot() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder.path))
+            files[entry.path()] = readFile(entry.path()).value();
+        return files;
+    }
+
+    std::vector<std::pair<const char*, Action>> damages() {
+        return {{"a flipped byte", [this] { flipAByteOfTheBallast(); }},
+                {"an entry under another name", [this] { sql("UPDATE prefs SET key = 'purse' WHERE key = 'wallet'"); }},
+                {"an emptied entry", [this] { sql("UPDATE prefs SET value = NULL WHERE key = 'wallet'"); }},
+                {"half a file", [this] { fs::resize_file(file, fs::file_size(file) / 2); }},
+                {"an empty file", [this] { fs::resize_file(file, 0); }}};
+    }
+
+    void clearFolder() {
+        fs::remove_all(folder.path);
+        fs::create_directory(folder.path);
+    }
+
+    LogCapture log;
+    driver::TemporaryFolder folder;
+    const std::string file = folder / "save.db";
+};
+
+TEST_F(Save, KeepsCommittedEntriesEncryptedAndPreferencesPlain) {
+    {
+        SaveFile save = open();
+        save.write("wallet", "a thousand coins");
+        save.write("gone", "soon");
+        save.preferences.setFloat("volume", 0.1f);
+        save.commit();
+        save.erase("gone");
+        save.commit();
+        save.write("wallet", "never committed");
+    }
+    EXPECT_THAT(readFile(file).value(), testing::Not(HasSubstr("thousand")));
+    SaveFile save = open();
+    EXPECT_EQ(save.names(), std::vector<std::string>{"wallet"});
+    EXPECT_EQ(*save.read("wallet"), "a thousand coins");
+    EXPECT_EQ(save.preferences.getFloat("volume"), 0.1f);
+}
+
+TEST_F(Save, AFrameThatChangedNothingWritesNothing) {
+    SaveFile save = open();
+    const auto frame = [&] {
+        save.write("wallet", "same");
+        save.writeLater("main", [] { return "same"; });
+        save.preferences.setInt("language", 1);
+        save.commit();
+    };
+    frame();
+    const auto before = readFile(file + "-wal");
+    frame();
+    EXPECT_EQ(readFile(file + "-wal"), before);
+}
+
+TEST_F(Save, ADamagedSaveIsMovedAsideAndItsGoodCopyRestored) {
+    for (const auto& [name, damage] : damages()) {
+        SCOPED_TRACE(name);
+        clearFolder();
+        playTwice();
+        damage();
+        const auto damaged = readFile(file);
+        SaveFile save = open();
+        EXPECT_TRUE(save.wasRestored());
+        EXPECT_EQ(*save.read("wallet"), "old");
+        EXPECT_EQ(readFile(folder / "save.damaged-1.db"), damaged);
+    }
+}
+
+TEST_F(Save, ASecondDamageDoesNotOverwriteTheFirst) {
+    playTwice();
+    for (const char* remains : {"first", "second"}) {
+        std::ofstream(file) << remains;
+        open();
+    }
+    EXPECT_EQ(readFile(folder / "save.damaged-1.db"), "first");
+    EXPECT_EQ(readFile(folder / "save.damaged-2.db"), "second");
+}
+
+TEST_F(Save, WithoutAGoodCopyDamageIsReportedAndNothingChanged) {
+    for (const auto& [name, damage] : damages()) {
+        SCOPED_TRACE(name);
+        clearFolder();
+        playTwice();
+        fs::remove(folder / "save.good.db");
+        damage();
+        const auto before = snapshot();
+        EXPECT_THAT([&] { open(); }, ThrowsMessage<SaveError>(HasSubstr(file)));
+        EXPECT_TRUE(snapshot() == before);
+    }
+}
+
+TEST_F(Save, AWrongPasswordChangesNothing) {
+    playTwice();
+    const auto before = snapshot();
+    EXPECT_THAT([&] { open("guess"); }, ThrowsMessage<SaveError>(HasSubstr("another password")));
+    EXPECT_TRUE(snapshot() == before);
+}
+
+TEST_F(Save, ADiskThatRefusesWritesIsReportedOnceAndTriedAgain) {
+    {
+        SaveFile save = open();
+        const Object player;
+        int told = 0;
+        bool confirmed = false;
+        save.OnCommitFailed.subscribe(&player, [&] { ++told; });
+
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{0, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        save.write("wallet", "kept");
+        save.afterCommit(&player, [&] { confirmed = true; });
+        for (int frame = 0; frame < 200; ++frame) save.commit();
+        const bool closed = save.close();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_EQ(told, 1);
+        EXPECT_FALSE(confirmed || closed);
+
+        for (int frame = 0; frame < 200; ++frame) save.commit();
+        EXPECT_TRUE(confirmed);
+    }
+    EXPECT_EQ(*open().read("wallet"), "kept");
+}
+
+TEST_F(Save, AKillLeavesEveryFrameWholeOrNotAtAll) {
+    const std::vector<std::string> names{"a", "b", "c", "d"};
+    Random random(1);
+    int framesSeen = 0;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t game = fork();
+        if (game == 0) {
+            SaveFile save = open();
+            for (int frame = 0;; ++frame) {
+                for (const auto& name : names) save.write(name, std::string(5000, '.') + std::to_string(frame));
+                save.commit();
+            }
+        }
+        usleep(static_cast<useconds_t>(random.range(0, 60'000)));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        SaveFile save = open();
+        EXPECT_FALSE(save.wasRestored());
+        if (save.names().empty()) continue;
+        ++framesSeen;
+        ASSERT_EQ(save.names(), names);
+        for (const auto& name : names) EXPECT_TRUE(*save.read(name) == *save.read("a"));
+    }
+    EXPECT_GT(framesSeen, 0);
+}
+
+} // namespace
