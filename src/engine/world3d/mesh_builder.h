@@ -13,6 +13,8 @@ ENGINE_ENUM(Shape, box, gable, wedge, hip, pyramid, cyl, cylx, cylz, vault, cone
 
 enum class Surface : std::uint8_t { Plain, Sway, Water, Glow };
 
+enum class LoosePieces { Included, LeftOut };
+
 struct Paint {
     Paint(Color main = {}, Surface kind = Surface::Plain) : color(main), capColor(main), surface(kind) {}
 
@@ -63,7 +65,8 @@ public:
     void addGround(std::span<const Vec2> outline, float y, const Paint& paint);
     void addStrip(Vec2 from, Vec2 to, float width, float y, const Paint& paint);
     // A model's name, perhaps with arguments: addModel("house roof=blue", placement({4, 0, 9}, 90)).
-    void addModel(std::string_view model, const Mat4& transform = Mat4(1));
+    void addModel(std::string_view model, const Mat4& transform = Mat4(1),
+                  LoosePieces loose = LoosePieces::Included);
 
     const Palette overrides;
     MeshData mesh;

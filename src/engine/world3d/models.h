@@ -9,6 +9,8 @@
 // arguments may follow the name: "house roof=blue floors=2".
 namespace engine {
 
+inline constexpr auto ModelFolder = "models";
+
 // Reads every file, and throws DataError for the first unknown name or malformed line.
 void checkModels();
 // Whether it exists and takes these arguments.

@@ -1,0 +1,90 @@
+#include "engine/world3d/selectable.h"
+
+#include "engine/scene/engine.h"
+#include "engine/world3d/camera.h"
+#include "engine/world3d/mesh_renderer.h"
+#include "engine/world3d/models.h"
+#include "engine/world3d/roster.h"
+
+namespace engine {
+namespace {
+
+// Tap points are tried on a grid with this many steps to either side of the centre.
+constexpr int SearchSteps = 4;
+
+struct TapRelay : Object {
+    TapRelay() {
+        input().OnTap.subscribe(this, [](Vec2 at) {
+            if (Selectable* hit = Selectable::pick(at)) Selectable::OnSelectGlobal(*hit, at);
+        });
+    }
+};
+
+RunLocal<TapRelay> tapRelay;
+
+} // namespace
+
+void Selectable::onEnable() {
+    *tapRelay;
+    Roster<Selectable>::join(*this);
+}
+
+std::vector<Selectable*> Selectable::allActive() {
+    return Roster<Selectable>::active();
+}
+
+std::vector<Selectable::Shape> Selectable::shapes() const {
+    if (collider) return {{*collider, node().worldMatrix()}};
+    std::vector<Shape> found;
+    for (const MeshRenderer* renderer : node().getAllInChildren<MeshRenderer>())
+        if (renderer->isActiveAndEnabled() && !renderer->model().empty())
+            found.push_back({{modelBounds(renderer->model())}, renderer->node().worldMatrix()});
+    return found;
+}
+
+Selectable* Selectable::pick(Vec2 screenPoint) {
+    const Camera* camera = Camera::main();
+    if (!camera) return nullptr;
+    const Ray ray = camera->screenToRay(screenPoint);
+    Selectable* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (Selectable* candidate : allActive()) {
+        for (const auto& [shape, toWorld] : candidate->shapes()) {
+            const auto distance = shape.hit(ray, toWorld);
+            if (!distance || *distance >= nearestDistance) continue;
+            nearest = candidate;
+            nearestDistance = *distance;
+        }
+    }
+    return nearest;
+}
+
+std::optional<Vec4> Selectable::screenRect() const {
+    const Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    Bounds covered;
+    for (const auto& [shape, toWorld] : shapes())
+        for (Vec3 corner : shape.bounds.corners())
+            covered.include(Vec3(camera->worldToScreen(transformPoint(toWorld, corner)), 0));
+    const Vec2 from = glm::max(Vec2(covered.min), 0.f), to = glm::min(Vec2(covered.max), Vec2(screen().size));
+    if (from.x >= to.x || from.y >= to.y) return std::nullopt;
+    return Vec4(from, to - from);
+}
+
+std::optional<Vec2> Selectable::findTapPoint(const std::function<bool(Vec2)>& isFree) const {
+    const auto rect = screenRect();
+    if (!rect) return std::nullopt;
+    const Vec2 half = Vec2(rect->z, rect->w) / 2.f;
+    for (int ring = 0; ring <= SearchSteps; ++ring) {
+        for (int y = -ring; y <= ring; ++y) {
+            for (int x = -ring; x <= ring; ++x) {
+                if (std::max(std::abs(x), std::abs(y)) != ring) continue;
+                const Vec2 point = Vec2(*rect) + half + half * Vec2(x, y) / (SearchSteps + 0.5f);
+                if ((!isFree || isFree(point)) && pick(point) == this) return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace engine
