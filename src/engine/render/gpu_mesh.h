@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/gl.h"
+#include "engine/world3d/geometry.h"
+
+namespace engine {
+
+struct MeshData;
+
+// A mesh in the graphics driver's hands, cut into batches that are skipped when out of view.
+class GpuMesh {
+public:
+    // In the order of drawing: what covers most comes last, so that hidden pixels are not shaded.
+    // Ground casts no shadow.
+    enum class Layer { Solid, Water, Ground };
+
+    explicit GpuMesh(const MeshData& mesh);
+
+    const Bounds& bounds() const { return extent; }
+    bool has(Layer layer) const;
+    // `toClip` takes the mesh into the view. Seen from the town's angles, the faces that are turned
+    // away need not even be sent.
+    void draw(Layer layer, const Mat4& toClip, bool fromTownAngles) const;
+
+private:
+    struct Batch {
+        Layer layer;
+        Bounds bounds;
+        // Of the indices; those that face the town's camera come first.
+        std::size_t first = 0, count = 0, facingCount = 0;
+    };
+
+    gl::Buffer buffer;
+    std::vector<Batch> batches;
+    Bounds extent;
+};
+
+// False only when nothing of the box can be on the screen.
+bool mayBeSeen(const Bounds& box, const Mat4& toClip);
+
+// The direction in which the town's camera looks.
+Vec3 townViewDirection();
+
+} // namespace engine

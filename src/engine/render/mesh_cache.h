@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/gpu_mesh.h"
+#include "engine/world3d/mesh_renderer.h"
+
+#include <map>
+
+namespace engine {
+
+class PaletteOverride;
+
+// Builds each mesh when it is first asked for, and lets go of those that have long been out of use.
+class MeshCache {
+public:
+    // Null when the renderer shows nothing.
+    std::shared_ptr<const GpuMesh> meshOf(MeshRenderer& renderer);
+    void endFrame();
+
+private:
+    struct Entry {
+        // Held so that no other recipe can take its address.
+        std::shared_ptr<const MeshRecipe> recipe;
+        Handle<const PaletteOverride> palette;
+        std::shared_ptr<const GpuMesh> mesh;
+        int idleFrames = 0;
+    };
+
+    std::map<std::pair<const MeshRecipe*, const PaletteOverride*>, Entry> entries;
+};
+
+} // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/render/world_renderer.h"
+
+#include "engine/scene/engine.h"
+#include "engine/world3d/camera.h"
+#include "engine/world3d/mesh_builder.h"
+#include "engine/world3d/particle_system.h"
+#include "engine/world3d/roster.h"
+#include "engine/world3d/stage.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+constexpr int Samples = 4;
+constexpr int WorldShadowTexels = 2048, StageShadowTexels = 1024;
+constexpr int PortraitPixels = 320;
+constexpr Vec3 PortraitAngles{22, 232, 0};
+constexpr float PortraitMargin = 1.04f;
+// The shaders' clock starts over now and then, before a float gets too coarse for smooth motion.
+constexpr double ClockPeriod = 3600;
+
+GLint integer(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+// Pictures are drawn in the middle of the UI's own drawing.
+class SavedState {
+public:
+    SavedState() { glGetIntegerv(GL_VIEWPORT, viewport); }
+    ~SavedState() {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glUseProgram(program);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glActiveTexture(textureUnit);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glBlendFuncSeparate(blend[0], blend[1], blend[2], blend[3]);
+        if (blending) glEnable(GL_BLEND);
+        if (clipping) glEnable(GL_SCISSOR_TEST);
+    }
+
+private:
+    GLint viewport[4];
+    const GLint framebuffer = integer(GL_DRAW_FRAMEBUFFER_BINDING), program = integer(GL_CURRENT_PROGRAM);
+    const GLint vertexArray = integer(GL_VERTEX_ARRAY_BINDING), vertexBuffer = integer(GL_ARRAY_BUFFER_BINDING);
+    const GLint textureUnit = integer(GL_ACTIVE_TEXTURE), texture = integer(GL_TEXTURE_BINDING_2D);
+    const GLint blend[4] = {integer(GL_BLEND_SRC_RGB), integer(GL_BLEND_DST_RGB), integer(GL_BLEND_SRC_ALPHA), integer(GL_BLEND_DST_ALPHA)};
+    const bool blending = glIsEnabled(GL_BLEND), clipping = glIsEnabled(GL_SCISSOR_TEST);
+};
+
+void clearTo(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// From the front and side, as close as the model allows.
+SceneView portraitOf(const MeshData& mesh) {
+    const Quat angles = eulerRotation(PortraitAngles);
+    const Mat4 toCamera = glm::lookAt(Vec3(0), angles * Forward, Up);
+    Bounds seen;
+    for (Vec3 point : mesh.points) seen.include(transformPoint(toCamera, point));
+    const Vec3 center = seen.center();
+    const float half = std::max(seen.size().x, seen.size().y) * PortraitMargin / 2;
+    const Mat4 projection = glm::ortho(center.x - half, center.x + half, center.y - half, center.y + half, -seen.max.z - 1, -seen.min.z + 1);
+    return {.viewProjection = projection * toCamera, .forward = angles * Forward, .background = {0, 0, 0, 0}, .items = {{std::make_shared<const GpuMesh>(mesh)}}};
+}
+
+} // namespace
+
+WorldRenderer::Canvas::Canvas(glm::ivec2 size)
+    : texture(size, gl::Texture::Format::Rgba), resolved(texture, gl::Texture::Format::Rgba), multisampled(size, Samples, true) {}
+
+void WorldRenderer::drawWorld(glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    const Camera* camera = Camera::main();
+    if (!camera) return clearTo({0, 0, 0});
+    const SceneView view = viewOf(*camera, nullptr, size);
+    if (view.items.empty()) return clearTo(view.background);
+
+    if (!frame || frame->size() != size) frame.emplace(size, Samples, integer(GL_ALPHA_BITS) > 0);
+    if (!worldShadows) worldShadows.emplace(WorldShadowTexels);
+    paint(view, *worldShadows, *frame);
+    frame->resolveInto(0);
+}
+
+const gl::Texture& WorldRenderer::portrait(const std::string& model) {
+    if (const auto kept = portraits.find(model); kept != portraits.end()) return kept->second;
+    MeshBuilder builder;
+    builder.addModel(model);
+    const SavedState saved;
+    Canvas canvas{glm::ivec2(PortraitPixels)};
+    paintCanvas(portraitOf(builder.mesh), canvas);
+    canvas.texture.makeMipmaps();
+    return portraits.emplace(model, std::move(canvas.texture)).first->second;
+}
+
+const gl::Texture& WorldRenderer::picture(const Stage& stage, glm::ivec2 pixels) {
+    const SavedState saved;
+    pixels = glm::max(pixels, 1);
+    Canvas& canvas = canvases.try_emplace(&stage, pixels).first->second;
+    if (canvas.texture.size() != pixels) canvas = Canvas(pixels);
+    canvas.used = true;
+    paintCanvas(viewOf(stage.camera(), &stage, pixels), canvas);
+    return canvas.texture;
+}
+
+void WorldRenderer::endFrame() {
+    meshes.endFrame();
+    std::erase_if(canvases, [](const auto& kept) { return !kept.second.used; });
+    for (auto& [stage, canvas] : canvases) canvas.used = false;
+}
+
+SceneView WorldRenderer::viewOf(const Camera& camera, const Stage* stage, glm::ivec2 size) {
+    SceneView view{.viewProjection = camera.viewProjection(static_cast<float>(size.x) / static_cast<float>(size.y)),
+                   .right = camera.right(),
+                   .up = camera.up(),
+                   .forward = camera.forward(),
+                   .orthographic = camera.orthographic,
+                   .background = camera.background,
+                   .seconds = static_cast<float>(std::fmod(time().elapsed, ClockPeriod))};
+    for (MeshRenderer* renderer : Roster<MeshRenderer>::active()) {
+        if (renderer->node().getInParents<Stage>() != stage) continue;
+        const Mat4 toWorld = renderer->node().worldMatrix();
+        auto mesh = meshes.meshOf(*renderer);
+        if (mesh && glm::determinant(toWorld) != 0)
+            view.items.push_back({std::move(mesh), toWorld, stage ? Shadow::Cast : renderer->shadow, renderer->material});
+    }
+    for (const ParticleSystem* effect : Roster<ParticleSystem>::active())
+        if (effect->node().getInParents<Stage>() == stage) view.effects.push_back(effect);
+    return view;
+}
+
+void WorldRenderer::paintCanvas(const SceneView& view, const Canvas& canvas) {
+    if (!stageShadows) stageShadows.emplace(StageShadowTexels);
+    paint(view, *stageShadows, canvas.multisampled);
+    canvas.multisampled.resolveInto(canvas.resolved.name());
+}
+
+void WorldRenderer::paint(const SceneView& view, ShadowMap& shadows, const gl::Framebuffer& target) {
+    if (!painter) painter.emplace();
+    const GLint textureUnit = integer(GL_ACTIVE_TEXTURE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    if (!view.items.empty()) shadows.update(view);
+    target.bind();
+    clearTo(view.background);
+    painter->paint(view, shadows);
+    patches.paint(view);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(textureUnit);
+}
+
+} // namespace engine
