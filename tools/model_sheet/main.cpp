@@ -48,9 +48,11 @@ Figure measure(const std::string& model, const Camera& camera, float turn) {
     MeshBuilder builder;
     builder.addModel(model, placement(Vec3(0), turn));
     Figure figure{model, Bounds::around(Vec3(0), Vec3(0))};
-    for (Vec3 point : builder.mesh.points) figure.seen.include({glm::dot(point, camera.right()), glm::dot(point, camera.up()), 0});
+    for (Vec3 point : builder.mesh.points)
+        figure.seen.include({glm::dot(point, camera.right()), glm::dot(point, camera.up()), 0});
     const Vec3 size = modelBounds(model).size();
-    fmt::print("{0}: {1:.1f} x {2:.1f} x {3:.1f}, {4} triangles\n", model, size.x, size.y, size.z, builder.mesh.points.size() - 2 * builder.mesh.faces.size());
+    fmt::print("{0}: {1:.1f} x {2:.1f} x {3:.1f}, {4} triangles\n", model, size.x, size.y, size.z,
+               builder.mesh.points.size() - 2 * builder.mesh.faces.size());
     return figure;
 }
 
@@ -72,7 +74,9 @@ Vec2 layOut(const std::vector<Figure>& figures, Camera& camera, Node& root, floa
         ++index;
     }
     const float reach = 2 * glm::length(sheet);
-    root.spawn<MeshRenderer>("ground", [reach](MeshBuilder& builder) { builder.addStrip({-reach, 0}, {reach, 0}, 2 * reach, 0, builder.color("grass")); });
+    root.spawn<MeshRenderer>("ground", [reach](MeshBuilder& builder) {
+        builder.addStrip({-reach, 0}, {reach, 0}, 2 * reach, 0, builder.color("grass"));
+    });
     camera.orthographicSize = sheet.y / 2;
     return sheet;
 }
@@ -86,7 +90,8 @@ void drawSheet(const Options& options) {
     auto& camera = world.root().spawn<Camera>("camera");
     camera.node().rotation = eulerRotation(Camera::TownAngles);
     std::vector<Figure> figures;
-    for (const std::string& model : modelsNamedBy(options.subjects)) figures.push_back(measure(model, camera, options.turn));
+    for (const std::string& model : modelsNamedBy(options.subjects))
+        figures.push_back(measure(model, camera, options.turn));
     if (figures.empty()) throw std::runtime_error("there are no models to draw");
     const Vec2 sheet = layOut(figures, camera, world.root(), options.turn);
 
@@ -103,7 +108,9 @@ int main(int argc, char** argv) {
     app.add_option("models", options.subjects, "Models, such as \"house color=blue\", or files of models")->required();
     app.add_option("-o,--output", options.output, "The PNG file to write")->capture_default_str();
     app.add_option("--data", options.dataFolder, "The data folder");
-    app.add_option("--width", options.width, "The longer side, in pixels")->check(CLI::Range(64, 4096))->capture_default_str();
+    app.add_option("--width", options.width, "The longer side, in pixels")
+        ->check(CLI::Range(64, 4096))
+        ->capture_default_str();
     app.add_option("--turn", options.turn, "Degrees to turn each model by");
     CLI11_PARSE(app, argc, argv);
     try {

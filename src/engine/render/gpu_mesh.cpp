@@ -49,7 +49,10 @@ std::vector<Slot> drawingOrder(const MeshData& mesh, const Bounds& whole) {
         const Layer layer = face.surface == Surface::Water ? Layer::Water : isGround ? Layer::Ground : Layer::Solid;
         const bool spansCells = std::max(box.size().x, box.size().z) > CellSize;
         const glm::ivec3 cell = spansCells ? Vec3(0) : (box.center() - whole.min) / CellSize;
-        slots.push_back({{layer, spansCells, cell.z, cell.x}, glm::dot(face.normal, view) > 0, -box.max.y, static_cast<std::uint32_t>(slots.size())});
+        slots.push_back({{layer, spansCells, cell.z, cell.x},
+                         glm::dot(face.normal, view) > 0,
+                         -box.max.y,
+                         static_cast<std::uint32_t>(slots.size())});
     }
     std::sort(slots.begin(), slots.end());
     return slots;

@@ -25,7 +25,9 @@ std::shared_ptr<const GpuMesh> MeshCache::meshOf(MeshRenderer& renderer) {
 
 void MeshCache::endFrame() {
     for (auto& [key, entry] : entries) ++entry.idleFrames;
-    std::erase_if(entries, [](const auto& kept) { return kept.second.recipe.use_count() <= 1 || kept.second.idleFrames > MostIdleFrames; });
+    std::erase_if(entries, [](const auto& kept) {
+        return kept.second.recipe.use_count() <= 1 || kept.second.idleFrames > MostIdleFrames;
+    });
 }
 
 } // namespace engine

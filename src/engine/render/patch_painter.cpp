@@ -49,7 +49,10 @@ void PatchPainter::paint(const SceneView& view) {
     constexpr auto Float = gl::Buffer::Type::Float;
     if (!resources)
         resources = {{VertexShader, FragmentShader},
-                     {sizeof(Vertex), {{3, Float, offsetof(Vertex, position)}, {4, Float, offsetof(Vertex, shape)}, {4, Float, offsetof(Vertex, color)}}}};
+                     {sizeof(Vertex),
+                      {{3, Float, offsetof(Vertex, position)},
+                       {4, Float, offsetof(Vertex, shape)},
+                       {4, Float, offsetof(Vertex, color)}}}};
     resources->program.use();
     resources->program.set("viewProjection", view.viewProjection);
     resources->buffer.setVertices(vertices);
@@ -69,22 +72,29 @@ void PatchPainter::addBlob(const SceneView::Item& item) {
     const Vec3 across(item.toWorld[0]), along(item.toWorld[2]);
     const float height = box.max.y * glm::length(Vec3(item.toWorld[1]));
     const Vec3 drift = Vec3(-ToSun.x, 0, -ToSun.z) / ToSun.y * height * 0.4f;
-    const auto half = [&](Vec3 axis, float size) { return axis * (size / 2 + BlobSpread / 2) + glm::normalize(axis) * std::abs(glm::dot(glm::normalize(axis), drift)) * 0.8f; };
+    const auto half = [&](Vec3 axis, float size) {
+        return axis * (size / 2 + BlobSpread / 2) +
+               glm::normalize(axis) * std::abs(glm::dot(glm::normalize(axis), drift)) * 0.8f;
+    };
     const Vec3 foot = transformPoint(item.toWorld, {box.center().x, 0, box.center().z});
-    addPatch(foot + drift + Up * BlobHeight, half(across, box.size().x), half(along, box.size().z), BlobEdge, BlobColor);
+    addPatch(foot + drift + Up * BlobHeight, half(across, box.size().x), half(along, box.size().z), BlobEdge,
+             BlobColor);
 }
 
 void PatchPainter::addParticles(const ParticleSystem& effect, const SceneView& view) {
     const ParticleProfile& profile = effect.profile;
     const Mat4 toWorld = effect.node().worldMatrix();
-    const Vec3 flight = (glm::abs(profile.velocity) + profile.spread + std::abs(profile.gravity) * profile.lifetime * Up) * profile.lifetime;
+    const Vec3 flight =
+        (glm::abs(profile.velocity) + profile.spread + std::abs(profile.gravity) * profile.lifetime * Up) *
+        profile.lifetime;
     const Vec3 reach = profile.area + 2.f * (flight + std::max(profile.startSize, profile.endSize));
     if (!mayBeSeen(Bounds::around(Vec3(0), reach), view.viewProjection * toWorld)) return;
 
     for (const auto& [position, size, angle, color] : effect.particles()) {
         const Vec3 center = transformPoint(toWorld, position);
         const float radius = size * glm::length(Vec3(toWorld[0])) / 2;
-        const Vec3 a = (view.right * std::cos(angle) + view.up * std::sin(angle)) * radius, b = glm::cross(a, view.forward);
+        const Vec3 a = (view.right * std::cos(angle) + view.up * std::sin(angle)) * radius,
+                   b = glm::cross(a, view.forward);
         switch (profile.shape) {
         case ParticleShape::Puff: addPatch(center, a, b, PuffEdge, color); break;
         case ParticleShape::Confetti: addPatch(center, a, b * (0.6f * std::cos(angle * 2)), ConfettiEdge, color); break;
@@ -99,7 +109,9 @@ void PatchPainter::addParticles(const ParticleSystem& effect, const SceneView& v
 void PatchPainter::addPatch(Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Vec2 edge, Color color) {
     constexpr Vec2 Corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
     for (Vec2 corner : Corners)
-        vertices.push_back({center + halfWidth * corner.x + halfHeight * corner.y, Vec4(corner, edge), {color.r, color.g, color.b, color.a}});
+        vertices.push_back({center + halfWidth * corner.x + halfHeight * corner.y,
+                            Vec4(corner, edge),
+                            {color.r, color.g, color.b, color.a}});
 }
 
 } // namespace engine

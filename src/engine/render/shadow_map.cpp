@@ -44,14 +44,16 @@ float widthOf(const Bounds& box) {
 } // namespace
 
 ShadowMap::ShadowMap(int texels)
-    : depth(glm::ivec2(texels), gl::Texture::Format::Depth), target(depth, gl::Texture::Format::Depth), program(VertexShader, "void main() {}") {}
+    : depth(glm::ivec2(texels), gl::Texture::Format::Depth), target(depth, gl::Texture::Format::Depth),
+      program(VertexShader, "void main() {}") {}
 
 void ShadowMap::update(const SceneView& view) {
     const bool moved = cover(receiversOf(view));
     const Mat4 toClip = worldToClip();
     std::vector<Caster> current;
     for (const auto& item : view.items)
-        if (item.shadow == Shadow::Cast && mayBeSeen(item.mesh->bounds(), toClip * item.toWorld)) current.push_back({item.mesh, item.toWorld});
+        if (item.shadow == Shadow::Cast && mayBeSeen(item.mesh->bounds(), toClip * item.toWorld))
+            current.push_back({item.mesh, item.toWorld});
     if (!moved && current == casters) return;
     casters = std::move(current);
     draw();
@@ -59,7 +61,8 @@ void ShadowMap::update(const SceneView& view) {
 
 // Sizes come in steps and places in whole texels, so that edges do not crawl as the camera pans.
 bool ShadowMap::cover(const Bounds& needed) {
-    const bool inside = glm::min(covered.min, needed.min) == covered.min && glm::max(covered.max, needed.max) == covered.max;
+    const bool inside =
+        glm::min(covered.min, needed.min) == covered.min && glm::max(covered.max, needed.max) == covered.max;
     if (inside && widthOf(covered) <= widthOf(needed) * MostWaste) return false;
     const float width = std::exp2(std::ceil(std::log2(widthOf(needed) * Margin) * 4) / 4);
     const float texel = width / static_cast<float>(depth.size().x);

@@ -48,7 +48,8 @@ private:
     const GLint framebuffer = integer(GL_DRAW_FRAMEBUFFER_BINDING), program = integer(GL_CURRENT_PROGRAM);
     const GLint vertexArray = integer(GL_VERTEX_ARRAY_BINDING), vertexBuffer = integer(GL_ARRAY_BUFFER_BINDING);
     const GLint textureUnit = integer(GL_ACTIVE_TEXTURE), texture = integer(GL_TEXTURE_BINDING_2D);
-    const GLint blend[4] = {integer(GL_BLEND_SRC_RGB), integer(GL_BLEND_DST_RGB), integer(GL_BLEND_SRC_ALPHA), integer(GL_BLEND_DST_ALPHA)};
+    const GLint blend[4] = {integer(GL_BLEND_SRC_RGB), integer(GL_BLEND_DST_RGB), integer(GL_BLEND_SRC_ALPHA),
+                            integer(GL_BLEND_DST_ALPHA)};
     const bool blending = glIsEnabled(GL_BLEND), clipping = glIsEnabled(GL_SCISSOR_TEST);
 };
 
@@ -65,14 +66,19 @@ SceneView portraitOf(const MeshData& mesh) {
     for (Vec3 point : mesh.points) seen.include(transformPoint(toCamera, point));
     const Vec3 center = seen.center();
     const float half = std::max(seen.size().x, seen.size().y) * PortraitMargin / 2;
-    const Mat4 projection = glm::ortho(center.x - half, center.x + half, center.y - half, center.y + half, -seen.max.z - 1, -seen.min.z + 1);
-    return {.viewProjection = projection * toCamera, .forward = angles * Forward, .background = {0, 0, 0, 0}, .items = {{std::make_shared<const GpuMesh>(mesh)}}};
+    const Mat4 projection = glm::ortho(center.x - half, center.x + half, center.y - half, center.y + half,
+                                       -seen.max.z - 1, -seen.min.z + 1);
+    return {.viewProjection = projection * toCamera,
+            .forward = angles * Forward,
+            .background = {0, 0, 0, 0},
+            .items = {{std::make_shared<const GpuMesh>(mesh)}}};
 }
 
 } // namespace
 
 WorldRenderer::Canvas::Canvas(glm::ivec2 size)
-    : texture(size, gl::Texture::Format::Rgba), resolved(texture, gl::Texture::Format::Rgba), multisampled(size, Samples, true) {}
+    : texture(size, gl::Texture::Format::Rgba), resolved(texture, gl::Texture::Format::Rgba),
+      multisampled(size, Samples, true) {}
 
 void WorldRenderer::drawWorld(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -129,7 +135,8 @@ SceneView WorldRenderer::viewOf(const Camera& camera, const Stage* stage, glm::i
         const Mat4 toWorld = renderer->node().worldMatrix();
         auto mesh = meshes.meshOf(*renderer);
         if (mesh && glm::determinant(toWorld) != 0)
-            view.items.push_back({std::move(mesh), toWorld, stage ? Shadow::Cast : renderer->shadow, renderer->material});
+            view.items.push_back(
+                {std::move(mesh), toWorld, stage ? Shadow::Cast : renderer->shadow, renderer->material});
     }
     for (const ParticleSystem* effect : Roster<ParticleSystem>::active())
         if (effect->node().getInParents<Stage>() == stage) view.effects.push_back(effect);

@@ -18,8 +18,8 @@ float turnOf(Vec2 a, Vec2 b, Vec2 c) {
 // Whether this corner of a counter-clockwise outline can be cut off as a triangle.
 bool isEar(const std::vector<Vec2>& outline, Vec2 a, Vec2 b, Vec2 c) {
     return turnOf(a, b, c) >= 0 && std::ranges::none_of(outline, [&](Vec2 p) {
-        return p != a && p != b && p != c && turnOf(a, b, p) > 0 && turnOf(b, c, p) > 0 && turnOf(c, a, p) >= 0;
-    });
+               return p != a && p != b && p != c && turnOf(a, b, p) > 0 && turnOf(b, c, p) > 0 && turnOf(c, a, p) >= 0;
+           });
 }
 
 } // namespace
@@ -40,7 +40,8 @@ void MeshBuilder::addPolygon(std::span<const Vec3> corners, const Paint& paint, 
     Vec3 normal(0);
     for (std::size_t i = 2; i < added.size(); ++i) normal += glm::cross(added[i - 1] - added[0], added[i] - added[0]);
     if (glm::length(normal) < Negligible) return points.resize(first);
-    mesh.faces.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(added.size()), glm::normalize(normal), paint.color, paint.surface});
+    mesh.faces.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(added.size()),
+                          glm::normalize(normal), paint.color, paint.surface});
 }
 
 void MeshBuilder::addBox(Vec3 base, Vec3 size, const Paint& paint, float yawDegrees) {

@@ -65,8 +65,7 @@ public:
     void addGround(std::span<const Vec2> outline, float y, const Paint& paint);
     void addStrip(Vec2 from, Vec2 to, float width, float y, const Paint& paint);
     // A model's name, perhaps with arguments: addModel("house roof=blue", placement({4, 0, 9}, 90)).
-    void addModel(std::string_view model, const Mat4& transform = Mat4(1),
-                  LoosePieces loose = LoosePieces::Included);
+    void addModel(std::string_view model, const Mat4& transform = Mat4(1), LoosePieces loose = LoosePieces::Included);
 
     const Palette overrides;
     MeshData mesh;

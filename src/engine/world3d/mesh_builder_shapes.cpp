@@ -46,12 +46,15 @@ const Mat4 AlongZ{{1, 0, 0, 0}, {0, 0, 1, 0}, {0, -1, 0, 0}, {0, 0.5f, -0.5f, 1}
 
 // Builds one solid in the unit box.
 struct Lathe {
-    void face(std::span<const Vec3> corners, Color color) const { builder.addPolygon(corners, {color, paint.surface}, transform); }
+    void face(std::span<const Vec3> corners, Color color) const {
+        builder.addPolygon(corners, {color, paint.surface}, transform);
+    }
 
     void band(const Ring& lower, const Ring& upper, bool capsAtSides = false) const {
         for (std::size_t i = 0; i < lower.size(); ++i) {
             const std::size_t next = (i + 1) % lower.size();
-            face(std::array{lower[i], lower[next], upper[next], upper[i]}, capsAtSides && i % 2 ? paint.capColor : paint.color);
+            face(std::array{lower[i], lower[next], upper[next], upper[i]},
+                 capsAtSides && i % 2 ? paint.capColor : paint.color);
         }
     }
 
@@ -102,7 +105,9 @@ void MeshBuilder::add(const Solid& solid, const Paint& paint, const Mat4& transf
     case Shape::ball: return lathe.sphere(sides(7), -Pi / 2, std::max(3, (sides(7) + 1) / 2));
     case Shape::dome: return lathe.sphere(sides(10), 0, std::max(2, (sides(10) + 2) / 4));
     case Shape::panel:
-        return lathe.face(Ring{{-0.5f, 0, front}, {0.5f, 0, front}, {solid.top.x / 2, 1, front}, {-solid.top.x / 2, 1, front}}, paint.color);
+        return lathe.face(
+            Ring{{-0.5f, 0, front}, {0.5f, 0, front}, {solid.top.x / 2, 1, front}, {-solid.top.x / 2, 1, front}},
+            paint.color);
     case Shape::tile: return lathe.face(raised(square(), TileLift / size.y), paint.color);
     case Shape::disc: return lathe.face(raised(circle(sides(12)), TileLift / size.y), paint.color);
     }

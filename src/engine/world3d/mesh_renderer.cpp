@@ -54,7 +54,8 @@ const std::shared_ptr<const MeshRecipe>& MeshRenderer::recipe() {
     auto& shared = (*modelRecipes)[{shown, withLoosePieces}];
     if (!shared) {
         const auto loose = withLoosePieces ? LoosePieces::Included : LoosePieces::LeftOut;
-        shared = std::make_shared<const MeshRecipe>([model = shown, loose](MeshBuilder& builder) { builder.addModel(model, Mat4(1), loose); });
+        shared = std::make_shared<const MeshRecipe>(
+            [model = shown, loose](MeshBuilder& builder) { builder.addModel(model, Mat4(1), loose); });
     }
     return source = shared;
 }

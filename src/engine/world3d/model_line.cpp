@@ -11,8 +11,10 @@ constexpr std::pair<std::string_view, std::string_view ModelLine::*> Options[] =
     {"turn", &ModelLine::turn}, {"scale", &ModelLine::scale}, {"sides", &ModelLine::sides}, {"top", &ModelLine::top},
     {"lean", &ModelLine::lean}, {"n", &ModelLine::n},         {"nx", &ModelLine::nx},       {"ny", &ModelLine::ny},
     {"nz", &ModelLine::nz},     {"if", &ModelLine::condition}};
-constexpr std::pair<std::string_view, bool ModelLine::*> Switches[] = {{"mx", &ModelLine::mx}, {"mz", &ModelLine::mz}, {"loose", &ModelLine::loose}};
-constexpr std::pair<std::string_view, Surface> Surfaces[] = {{"sway", Surface::Sway}, {"waves", Surface::Water}, {"glow", Surface::Glow}};
+constexpr std::pair<std::string_view, bool ModelLine::*> Switches[] = {
+    {"mx", &ModelLine::mx}, {"mz", &ModelLine::mz}, {"loose", &ModelLine::loose}};
+constexpr std::pair<std::string_view, Surface> Surfaces[] = {
+    {"sway", Surface::Sway}, {"waves", Surface::Water}, {"glow", Surface::Glow}};
 
 template <class Table> auto entryOf(const Table& table, std::string_view word) {
     const auto found = std::ranges::find(table, word, [](const auto& entry) { return entry.first; });
@@ -45,7 +47,7 @@ void ModelLine::takeWord(std::string_view word) {
     } else if (const auto colon = word.find(':'); colon != word.npos) {
         const auto option = entryOf(Options, word.substr(0, colon));
         if (!option) throw ModelMistake("there is no option {0}", word.substr(0, colon));
-        this->**option = word.substr(colon + 1);
+        this->** option = word.substr(colon + 1);
     } else if (!takeFlag(word)) {
         if (!capColor.empty()) throw ModelMistake("{0} is one word too many", word);
         (size.empty() ? size : color.empty() ? color : capColor) = word;

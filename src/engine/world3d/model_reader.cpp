@@ -56,7 +56,9 @@ struct Grid {
     }
 
     // Rows are centred; stacks go up.
-    Vec3 offsetOf(glm::ivec3 cell) const { return (Vec3(cell % glm::max(counts, 1)) - Vec3(counts.x - 1, 0, counts.z - 1) / 2.f) * step; }
+    Vec3 offsetOf(glm::ivec3 cell) const {
+        return (Vec3(cell % glm::max(counts, 1)) - Vec3(counts.x - 1, 0, counts.z - 1) / 2.f) * step;
+    }
 
     glm::ivec3 counts{1};
     Vec3 step{0};
@@ -96,7 +98,8 @@ ModelReader::Entered ModelReader::enter(const ModelLine& call, ModelScope& calle
     for (const auto& [name, fallback] : heading.arguments) {
         const Argument* given = findBy(call.arguments, &Argument::first, name);
         const auto usual = scope.value(fallback), value = given ? caller.value(given->second) : usual;
-        if (value.index() != usual.index()) throw ModelMistake("{0} of {1} is a {2}", name, call.name, usual.index() ? "colour" : "number");
+        if (value.index() != usual.index())
+            throw ModelMistake("{0} of {1} is a {2}", name, call.name, usual.index() ? "colour" : "number");
         scope.parameters.emplace_back(name, value);
     }
     return {found->second, std::move(scope)};
@@ -129,7 +132,8 @@ void ModelReader::readLines(Entered model, const Mat4& transform, Surface surfac
         try {
             readLine(ModelLine(text), model.scope, transform, surface);
         } catch (const ModelMistake& mistake) {
-            throw DataError(model.text.file, 0, ModelLine(model.text.heading).name, fmt::format("{0}, in \"{1}\"", mistake.what(), text));
+            throw DataError(model.text.file, 0, ModelLine(model.text.heading).name,
+                            fmt::format("{0}, in \"{1}\"", mistake.what(), text));
         }
     }
     --depth;

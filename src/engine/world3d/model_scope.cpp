@@ -16,7 +16,8 @@ bool take(std::string_view& text, char sign) {
 
 // A name, a number or a colour code.
 std::string_view takeWord(std::string_view& text) {
-    const auto end = std::ranges::find_if(text, [](unsigned char c) { return !std::isalnum(c) && c != '_' && c != '.' && c != '#'; });
+    const auto end = std::ranges::find_if(
+        text, [](unsigned char c) { return !std::isalnum(c) && c != '_' && c != '.' && c != '#'; });
     const std::string_view word(text.begin(), end);
     text.remove_prefix(word.size());
     return word;
@@ -74,7 +75,8 @@ Vec3 ModelScope::numbers(std::string_view text, int least, int most) {
         for (int axis = count++; axis < 3; ++axis) found[axis] = next;
     } while (take(rest, ','));
     if (!rest.empty()) throw ModelMistake("cannot read {0}", text);
-    if (count < least || count > most) throw ModelMistake("{0} should be {1} numbers", text, count < least ? least : most);
+    if (count < least || count > most)
+        throw ModelMistake("{0} should be {1} numbers", text, count < least ? least : most);
     return found;
 }
 

@@ -36,7 +36,8 @@ RunLocal<Library> library;
 const Palette NoOverrides;
 
 // Models that are found sound leave `unchecked`; `trail` leads from the outermost to this one.
-void checkWithPieces(std::string_view name, std::map<std::string_view, ModelText>& unchecked, std::vector<std::string_view>& trail) {
+void checkWithPieces(std::string_view name, std::map<std::string_view, ModelText>& unchecked,
+                     std::vector<std::string_view>& trail) {
     const auto model = unchecked.find(name);
     if (model == unchecked.end()) return;
     if (!addOnce(trail, name)) throw DataError(model->second.file, 0, name, "contains itself");

@@ -60,7 +60,8 @@ std::vector<ParticleSystem::Particle> ParticleSystem::particles() const {
         const auto generation = profile.loop ? static_cast<std::int64_t>((now - firstBirth) / profile.lifetime) : 0;
         const double birth = firstBirth + static_cast<double>(generation) * profile.lifetime;
         if (birth > stoppedAt.value_or(now) || now >= birth + profile.lifetime) continue;
-        alive.push_back(particleAt(profile, static_cast<float>(now - birth), Random(seed + generation * profile.count + slot)));
+        alive.push_back(
+            particleAt(profile, static_cast<float>(now - birth), Random(seed + generation * profile.count + slot)));
     }
     return alive;
 }

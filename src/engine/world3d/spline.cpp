@@ -24,11 +24,13 @@ Spline::Spline(const std::vector<Vec3>& points, float cornerRadius) {
     append(corners.front(), heading);
     for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
         const Vec3 corner = corners[i], onward = glm::normalize(corners[i + 1] - corner);
-        const float reach = std::min({cornerRadius, glm::distance(corners[i - 1], corner) / 2, glm::distance(corner, corners[i + 1]) / 2});
+        const float reach = std::min(
+            {cornerRadius, glm::distance(corners[i - 1], corner) / 2, glm::distance(corner, corners[i + 1]) / 2});
         const Vec3 from = corner - heading * reach, to = corner + onward * reach;
         for (int step = 0; step <= StepsPerBend; ++step) {
             const float t = static_cast<float>(step) / StepsPerBend;
-            append(glm::mix(glm::mix(from, corner, t), glm::mix(corner, to, t), t), directionOr(glm::mix(heading, onward, t), onward));
+            append(glm::mix(glm::mix(from, corner, t), glm::mix(corner, to, t), t),
+                   directionOr(glm::mix(heading, onward, t), onward));
         }
         heading = onward;
     }
@@ -47,7 +49,8 @@ Spline::Sample Spline::sampleAt(float distance) const {
     if (after == samples.end()) return samples.back();
     const Sample& before = after[-1];
     const float t = (distance - before.distance) / (after->distance - before.distance);
-    return {glm::mix(before.position, after->position, t), directionOr(glm::mix(before.tangent, after->tangent, t), after->tangent), distance};
+    return {glm::mix(before.position, after->position, t),
+            directionOr(glm::mix(before.tangent, after->tangent, t), after->tangent), distance};
 }
 
 } // namespace engine

@@ -17,13 +17,16 @@ struct Footprint {
         radius = glm::length(halfSides[0] + halfSides[1]);
     }
 
-    float reachAlong(Vec2 axis) const { return std::abs(glm::dot(halfSides[0], axis)) + std::abs(glm::dot(halfSides[1], axis)); }
+    float reachAlong(Vec2 axis) const {
+        return std::abs(glm::dot(halfSides[0], axis)) + std::abs(glm::dot(halfSides[1], axis));
+    }
 
     bool overlaps(const Footprint& other) const {
         const float reach = radius + other.radius;
         if (std::abs(other.center.x - center.x) > reach || std::abs(other.center.y - center.y) > reach) return false;
         for (Vec2 axis : {halfSides[0], halfSides[1], other.halfSides[0], other.halfSides[1]})
-            if (std::abs(glm::dot(other.center - center, axis)) > reachAlong(axis) + other.reachAlong(axis)) return false;
+            if (std::abs(glm::dot(other.center - center, axis)) > reachAlong(axis) + other.reachAlong(axis))
+                return false;
         return true;
     }
 
@@ -45,7 +48,8 @@ private:
         const auto volumes = Roster<TriggerVolume>::active();
         if (volumes.empty()) return;
         std::vector<std::pair<TriggerBody*, Footprint>> bodies;
-        for (TriggerBody* body : Roster<TriggerBody>::active()) bodies.emplace_back(body, Footprint(body->box, body->node()));
+        for (TriggerBody* body : Roster<TriggerBody>::active())
+            bodies.emplace_back(body, Footprint(body->box, body->node()));
 
         std::vector<TriggerBody*> touching;
         for (TriggerVolume* volume : volumes) {
