@@ -44,6 +44,13 @@ public:
         return document<std::vector<Row>>(file);
     }
 
+    // Something that is costly to make from the files, made once as T(folder) and kept like them.
+    template <class T> T& derived() {
+        auto& kept = slot({}, typeid(T));
+        if (!kept) kept = std::make_shared<T>(*this);
+        return *static_cast<T*>(kept.get());
+    }
+
 private:
     struct Kept {
         std::string file;

@@ -13,10 +13,10 @@ struct Language {
 
     std::string code; // its column in the string tables
     std::string name; // in the language itself
-    // File names. A glyph comes from the first font that has it.
-    std::vector<std::string> fonts;
+    // File names. Each of the two also stands in for glyphs that the other lacks.
+    std::string font, ideographFont;
 
-    ENGINE_FIELDS(code, name, fonts)
+    ENGINE_FIELDS(code, name, font, ideographFont)
 };
 
 // The chosen language, and the texts of all tables in data/strings.

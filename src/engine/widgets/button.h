@@ -25,7 +25,6 @@ private:
 
     // With the pointer's place in the widget's own units, on every frame of a press.
     virtual void onHeld(Vec2) {}
-    virtual void onTapped() {}
     // True for one that follows the pointer itself, so that no list scrolls instead.
     virtual bool keepsDrags() const { return false; }
 

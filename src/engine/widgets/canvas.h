@@ -46,24 +46,28 @@ private:
 
     struct Touch {
         int pointer = 0;
+        engine::Handle<Widget> landedOn;
         engine::Handle<Control> control;
-        engine::Handle<ScrollView> list;
-        bool scrolling = false;
+        engine::Handle<ScrollView> list; // once it scrolls one
+        bool mayTap = true;
     };
 
     void add(Widget& root);
     void remove(Widget& root);
     Transform transform() const;
-    void paint(Widget& widget, Painter& painter);
+    void layOut(Widget& root);
+    void paint(Widget& widget, Transform outer, Painter& painter);
     void visit(Widget& widget, const Transform& outer, Rect clip, const Visitor& visitor);
     Widget* hit(Widget& widget, const Transform& outer, Vec2 pixel);
     void takeInput();
     void beginTouch(engine::Pointer& pointer);
     void continueTouch(engine::Pointer& pointer);
+    void endTouch(engine::Pointer& pointer);
     void turnWheel();
 
     std::vector<Widget*> roots;
     std::optional<Touch> touch;
+    int language = 0;
 };
 
 // The one of this run, made on first use.

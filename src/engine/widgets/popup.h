@@ -35,6 +35,7 @@ public:
 
 private:
     void onCreate() override;
+    void onTapped() override;
     void afterHidden() override;
     void onDestroy() override;
 };
@@ -61,7 +62,7 @@ private:
     friend class Popup;
 
     void enqueue(Popup& popup);
-    void leaveQueue(Popup& popup);
+    bool leaveQueue(Popup& popup);
 
     std::unordered_map<std::string, Build> builds;
     std::deque<engine::Handle<Popup>> queue; // the first is the one on screen

@@ -17,6 +17,7 @@ public:
 private:
     friend class Canvas;
 
+    bool isGliding() const;
     int axis() const { return layout().flow == Flow::Row ? 0 : 1; }
     void grab();
     void drag(Vec2 units);
@@ -27,9 +28,10 @@ private:
     void onDisable() override;
     void arrange(const Rect& inner) override;
     Vec2 contentShift() const override;
+    Rect clipBounds() const override;
     void paintOverChildren(Painter& painter) override;
 
-    float offset = 0, range = 0, speed = 0;
+    float offset = 0, range = 0, speed = 0, dragged = 0;
     std::optional<float> goal;
     bool held = false;
 };

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-struct TextLayout;
+class TextLayout;
 
 // Literal text, or a key of the string tables with its arguments, which follows the language. Both
 // may hold emoji, line breaks and "<#RRGGBB>" .. "</color>". It shrinks to fit before it overflows.
@@ -37,12 +37,11 @@ public:
     bool isMissing();
 
 private:
-    void onEnable() override;
     float contentWidth() override;
     float contentHeight(float width) override;
     void paint(Painter& painter) override;
     void changed();
-    const TextLayout& fitted(Vec2 box);
+    TextLayout& laidOut();
     float alignment() const;
 
     TextStyle style;
@@ -52,6 +51,7 @@ private:
     mutable std::string shown;
     mutable int shownLanguage = -1;
     std::unique_ptr<TextLayout> lines;
+    int linesLanguage = -1;
 };
 
 } // namespace ui

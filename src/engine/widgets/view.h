@@ -46,13 +46,14 @@ protected:
     virtual void afterHidden() {}
 
 private:
-    void animate(bool instantly);
-    void pose(float presence);
+    void change(bool toShown, bool instantly);
+    void pose(float to);
     void finishAnimation();
 
     Layer homeLayer;
     Build pendingBuild;
     engine::Handle<engine::Task> animation;
+    float presence = 0;
     bool shown = false;
 };
 

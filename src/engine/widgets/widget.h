@@ -44,6 +44,8 @@ public:
     engine::Tween& fadeTo(float to, float seconds);
 
     Vec2 size();
+    // Within its parent, without tweens and scrolling.
+    Rect layoutRect();
     // Where it is seen now, tweens included.
     Rect pixelRect();
     Rect canvasRect();
@@ -51,13 +53,13 @@ public:
     void moveCenterTo(Vec2 canvasPoint);
 
 protected:
+    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
     void onMoved() override;
 
     // Its size or its children's places may have changed.
     void invalidate();
-    const Rect& frame() const { return placed; }
     Rect bounds() const { return {Vec2(0), placed.size}; }
     const std::vector<Widget*>& children();
 
@@ -70,6 +72,8 @@ protected:
     virtual void paint(Painter& painter);
     virtual void paintOverChildren(Painter&) {}
     virtual bool covers(Vec2 point) { return blocksInput && bounds().contains(point); }
+    virtual Rect clipBounds() const { return bounds(); }
+    virtual void onTapped() {}
 
 private:
     friend class Arranger;
@@ -78,9 +82,11 @@ private:
     float naturalWidth();
     float heightFor(float width);
     void place(const Rect& at);
-    void findParent();
+    void forgetLayout();
+    void tellParent();
     Transform transformWithin(const Transform& outer) const;
-    Transform transform() const;
+    Transform transformForChildren(const Transform& own) const;
+    Transform transform();
 
     Layout rules;
     Rect placed;

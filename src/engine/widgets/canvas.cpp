@@ -1,0 +1,110 @@
+#include "engine/widgets/canvas.h"
+
+#include "engine/assets/localization.h"
+#include "engine/base/run_local.h"
+#include "engine/scene/engine.h"
+#include "engine/widgets/painter.h"
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+engine::RunLocal<Canvas> theCanvas;
+
+// How far badges, tails and the like may reach out of a widget that is itself out of view.
+constexpr float Overhang = 80;
+
+Vec2 screenSize() {
+    return glm::max(Vec2(engine::screen().size), Vec2(1));
+}
+
+} // namespace
+
+Canvas& canvas() {
+    return *theCanvas;
+}
+
+float CanvasScaler::match() const {
+    const Vec2 scales = screenSize() / referenceResolution;
+    return scales.y <= scales.x * 1.001f ? 1 : 0;
+}
+
+float CanvasScaler::pixelsPerUnit() const {
+    const Vec2 scales = screenSize() / referenceResolution;
+    return glm::mix(scales.x, scales.y, match());
+}
+
+Vec2 CanvasScaler::canvasSize() const {
+    return screenSize() / pixelsPerUnit();
+}
+
+Canvas::Canvas() {
+    engine::Engine::current().OnInput.subscribe(this, &Canvas::takeInput);
+}
+
+void Canvas::add(Widget& root) {
+    remove(root);
+    roots.insert(std::ranges::upper_bound(roots, root.layer(), {}, &Widget::layer), &root);
+}
+
+void Canvas::remove(Widget& root) {
+    std::erase(roots, &root);
+}
+
+Transform Canvas::transform() const {
+    return Transform(scaler.pixelsPerUnit());
+}
+
+void Canvas::layOut() {
+    for (Widget* root : roots) layOut(*root);
+}
+
+void Canvas::layOut(Widget& root) {
+    if (std::exchange(language, engine::Localization::selected()) != engine::Localization::selected())
+        for (Widget* shown : roots) shown->forgetLayout();
+    if (!root.node().isActive()) root.forgetLayout();
+    root.place({Vec2(0), scaler.canvasSize()});
+}
+
+void Canvas::paint(Painter& painter) {
+    layOut();
+    painter.alpha = 1;
+    painter.clip = {Vec2(0), screenSize()};
+    for (Widget* root : roots) paint(*root, transform(), painter);
+}
+
+void Canvas::paint(Widget& widget, Transform outer, Painter& painter) {
+    if (widget.alpha <= 0) return;
+    const Transform own = widget.transformWithin(outer);
+    const Rect clip = painter.clip;
+    if (mapRect(own, widget.bounds().grown(Overhang)).clipped(clip).isEmpty()) return;
+
+    const float alpha = painter.alpha;
+    painter.alpha *= std::min(widget.alpha, 1.f);
+    painter.transform = own;
+    widget.paint(painter);
+    if (widget.clipsChildren) painter.clip = mapRect(own, widget.clipBounds()).clipped(clip);
+    const Transform inner = widget.transformForChildren(own);
+    for (Widget* child : widget.children()) paint(*child, inner, painter);
+    painter.clip = clip;
+    painter.transform = own;
+    widget.paintOverChildren(painter);
+    painter.alpha = alpha;
+}
+
+void Canvas::visit(const Visitor& visitor) {
+    layOut();
+    for (Widget* root : roots) visit(*root, transform(), {Vec2(0), screenSize()}, visitor);
+}
+
+void Canvas::visit(Widget& widget, const Transform& outer, Rect clip, const Visitor& visitor) {
+    const Transform own = widget.transformWithin(outer);
+    if (const Rect visible = mapRect(own, widget.bounds()).clipped(clip); !visible.isEmpty()) visitor(widget, visible);
+    if (widget.clipsChildren) clip = mapRect(own, widget.clipBounds()).clipped(clip);
+    const Transform inner = widget.transformForChildren(own);
+    for (Widget* child : widget.children())
+        if (child->alpha > 0) visit(*child, inner, clip, visitor);
+}
+
+} // namespace ui
