@@ -117,8 +117,9 @@ Glyph Fonts::lookUp(char32_t code) {
         const FT_Face font = face(*file);
         const unsigned index = FT_Get_Char_Index(font, code);
         FT_Fixed advance = 0;
-        if (index && !FT_Get_Advance(font, index, FT_LOAD_NO_SCALE, &advance))
-            return {font, index, static_cast<float>(advance) / font->units_per_EM + (isLight(font) ? Thickening : 0)};
+        if (!index || FT_Get_Advance(font, index, FT_LOAD_NO_SCALE, &advance)) continue;
+        const float ems = static_cast<float>(advance) / font->units_per_EM + (isLight(font) ? Thickening : 0);
+        return {font, index, ems, false, std::hash<std::string>()(*file)};
     }
     return {.face = face(language.font), .advance = 0.7f};
 }

@@ -23,6 +23,7 @@ struct Glyph {
     unsigned index = 0; // 0 when no font has it
     float advance = 0;  // in ems
     bool isEmoji = false;
+    std::size_t fontID = 0; // the same in every run
 };
 
 // Rows from the top, four bytes a pixel, with the colours multiplied by alpha.

@@ -1,0 +1,85 @@
+#include "engine/render/ui_atlas.h"
+
+#include "engine/assets/fonts.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr int ShelfStep = 8;
+constexpr int WhitePatch = 4;
+
+int quarters(float pixels) {
+    return static_cast<int>(std::lround(pixels * 4));
+}
+
+// Keeps the picture's light and shade: its middle tones take the tint, and highlights stay pale.
+void recolor(Bitmap& bitmap, Color tint) {
+    for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4) {
+        std::uint8_t* pixel = &bitmap.rgba[i];
+        if (pixel[3] == 0) continue;
+        const float light = std::min(1.f, glm::dot(Vec3(pixel[0], pixel[1], pixel[2]), Vec3(0.3f, 0.59f, 0.11f)) / pixel[3]);
+        constexpr float Middle = 0.62f;
+        const Vec3 base(tint.r, tint.g, tint.b);
+        const Vec3 shaded = light < Middle ? base * (0.25f + 0.75f * light / Middle)
+                                           : glm::mix(base, Vec3(1), 0.75f * (light - Middle) / (1 - Middle));
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(shaded[channel] * pixel[3]);
+    }
+}
+
+} // namespace
+
+UiAtlas::UiAtlas() : sheet(glm::ivec2(Side), gl::Texture::Format::Rgba) {
+    const std::vector<std::uint8_t> white(WhitePatch * WhitePatch * 4, 255);
+    sheet.write({0, 0}, glm::ivec2(WhitePatch), white.data());
+    clear();
+}
+
+void UiAtlas::clear() {
+    letters.clear();
+    icons.clear();
+    shelves.clear();
+    usedHeight = WhitePatch;
+    full = false;
+}
+
+// Each picture gets a clear rim, so that filtering never reads its neighbours.
+UiAtlas::Place UiAtlas::store(const Bitmap& bitmap) {
+    if (bitmap.rgba.empty()) return {};
+    const glm::ivec2 size = bitmap.size + 2;
+    const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+    glm::ivec2& next = shelves.try_emplace(height, Side, 0).first->second;
+    if (next.x + size.x > Side) {
+        full = full || usedHeight + height > Side || size.x > Side;
+        if (full) return {};
+        next = {0, std::exchange(usedHeight, usedHeight + height)};
+    }
+    std::vector<std::uint8_t> rimmed(static_cast<std::size_t>(size.x * size.y * 4));
+    for (int y = 0; y < bitmap.size.y; ++y)
+        std::copy_n(bitmap.rgba.begin() + y * bitmap.size.x * 4, bitmap.size.x * 4,
+                    rimmed.begin() + ((y + 1) * size.x + 1) * 4);
+    sheet.write(next, size, rimmed.data());
+    const Place place{next + 1, bitmap.size, bitmap.offset};
+    next.x += size.x;
+    return place;
+}
+
+const UiAtlas::Place& UiAtlas::letter(const Glyph& glyph, float pixelsPerEm, int phase, float outline) {
+    const auto [entry, isNew] =
+        letters.try_emplace({glyph.fontID, glyph.index, quarters(pixelsPerEm), phase, quarters(outline)});
+    if (isNew) entry->second = store(fonts().rasterise(glyph, pixelsPerEm, float(phase) / Phases, outline));
+    return entry->second;
+}
+
+const UiAtlas::Place& UiAtlas::icon(char32_t code, int side, Color tint) {
+    const auto [entry, isNew] = icons.try_emplace({code, side, tint.r, tint.g, tint.b});
+    if (isNew) {
+        Bitmap bitmap = fonts().emoji(code, side);
+        if (tint != Color{}) recolor(bitmap, tint);
+        entry->second = store(bitmap);
+    }
+    return entry->second;
+}
+
+} // namespace engine
