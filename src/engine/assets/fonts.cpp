@@ -141,7 +141,8 @@ Bitmap Fonts::rasterise(const Glyph& glyph, float pixelsPerEm, float shift, floa
         made.offset = {drawn->left, -drawn->top};
         auto out = made.rgba.begin();
         for (int y = 0; y < made.size.y; ++y)
-            for (int x = 0; x < made.size.x; ++x) out = std::fill_n(out, 4, drawn->bitmap.buffer[y * drawn->bitmap.pitch + x]);
+            for (int x = 0; x < made.size.x; ++x)
+                out = std::fill_n(out, 4, drawn->bitmap.buffer[y * drawn->bitmap.pitch + x]);
     }
     FT_Done_Glyph(shape);
     return made;

@@ -19,12 +19,14 @@ void recolor(Bitmap& bitmap, Color tint) {
     for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4) {
         std::uint8_t* pixel = &bitmap.rgba[i];
         if (pixel[3] == 0) continue;
-        const float light = std::min(1.f, glm::dot(Vec3(pixel[0], pixel[1], pixel[2]), Vec3(0.3f, 0.59f, 0.11f)) / pixel[3]);
+        const float light =
+            std::min(1.f, glm::dot(Vec3(pixel[0], pixel[1], pixel[2]), Vec3(0.3f, 0.59f, 0.11f)) / pixel[3]);
         constexpr float Middle = 0.62f;
         const Vec3 base(tint.r, tint.g, tint.b);
         const Vec3 shaded = light < Middle ? base * (0.25f + 0.75f * light / Middle)
                                            : glm::mix(base, Vec3(1), 0.75f * (light - Middle) / (1 - Middle));
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(shaded[channel] * pixel[3]);
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>(shaded[channel] * pixel[3]);
     }
 }
 

@@ -53,13 +53,16 @@ bool UiBatch::isAtRest() const {
 // Edges on whole pixels are sharp; what is being scaled or turned moves freely.
 Rect UiBatch::snapped(const Rect& rect) const {
     if (!isAtRest()) return rect;
-    const auto snap = [this](Vec2 point) { return (glm::round(ui::mapPoint(transform, point)) - transform[2]) / scale(); };
+    const auto snap = [this](Vec2 point) {
+        return (glm::round(ui::mapPoint(transform, point)) - transform[2]) / scale();
+    };
     return Rect::between(snap(rect.origin), snap(rect.end()));
 }
 
 void UiBatch::use(const gl::Texture* texture, bool opaque) {
     const glm::ivec4 scissor(glm::round(clip.origin), glm::round(clip.end()));
-    if (runs.empty() || runs.back().texture != texture || runs.back().opaque != opaque || runs.back().scissor != scissor)
+    if (runs.empty() || runs.back().texture != texture || runs.back().opaque != opaque ||
+        runs.back().scissor != scissor)
         runs.push_back({texture, opaque, scissor, vertices.size()});
 }
 
@@ -69,8 +72,12 @@ UiBatch::Vertex UiBatch::vertex(const Shape& of, Vec2 at) const {
     const Vec4 color = Vec4(of.color.r, of.color.g, of.color.b, 1) * opacity;
     const Vec4 outline(Vec3(half, std::clamp(of.radius, 0.f, std::min(half.x, half.y))) * scale(),
                        of.ring > 0 ? of.ring * scale() : NoRing);
-    return {ui::mapPoint(transform, at), UiAtlas::White, (at - of.rect.center()) * scale(), outline,
-            glm::u8vec4(glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f), 0};
+    return {ui::mapPoint(transform, at),
+            UiAtlas::White,
+            (at - of.rect.center()) * scale(),
+            outline,
+            glm::u8vec4(glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f),
+            0};
 }
 
 void UiBatch::quad(const Shape& of, const Rect& area, const Rect& uv, bool greyed) {

@@ -93,9 +93,9 @@ void Dimmer::paint(Painter& painter) {
     const Rect all = bounds(), open = opening();
     if (open.isEmpty()) return painter.shape({all, 0, color});
     const Vec2 from = open.origin, to = open.end();
-    for (const Rect& piece : {Rect::between({0, 0}, {all.size.x, from.y}), Rect::between({0, to.y}, all.size),
-                              Rect::between({0, from.y}, {from.x, to.y}),
-                              Rect::between({to.x, from.y}, {all.size.x, to.y})})
+    for (const Rect& piece :
+         {Rect::between({0, 0}, {all.size.x, from.y}), Rect::between({0, to.y}, all.size),
+          Rect::between({0, from.y}, {from.x, to.y}), Rect::between({to.x, from.y}, {all.size.x, to.y})})
         painter.shape({piece, 0, color});
     painter.shape({open.grown(HoleRadius), 2 * HoleRadius, color, HoleRadius, open});
     const float swell = 5 + 4 * std::sin(phase(1.2) * Turn);

@@ -70,7 +70,8 @@ bool TextLayout::lacksGlyphs() const {
 // After a space or hyphen, and anywhere among ideographs but not between a mark and its word.
 bool TextLayout::mayBreakBefore(std::size_t index) const {
     const char32_t before = cells[index - 1].code, after = cells[index].code;
-    if (after == ' ' || isAmong(after, U"，。、！？：；）》」』”…,.!?:;)%") || isAmong(before, U"（《「『“(")) return false;
+    if (after == ' ' || isAmong(after, U"，。、！？：；）》」』”…,.!?:;)%") || isAmong(before, U"（《「『“("))
+        return false;
     return before == ' ' || before == '-' || engine::isIdeograph(before) || engine::isIdeograph(after);
 }
 
