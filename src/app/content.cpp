@@ -1,16 +1,24 @@
 #include "app/content.h"
 
+#include "core/data_rules.h"
 #include "core/platform_info.h"
 #include "economy/collectible_rules.h"
+#include "economy/data_rules.h"
 #include "engine/assets/data_folder.h"
 #include "engine/assets/localization.h"
+#include "missions/data_rules.h"
+#include "world/data_rules.h"
 
 namespace haulton {
 
 void checkContent() {
     engine::Localization::checkData();
     engine::document<PlatformProfile>().current();
+    checkLevelData();
+    checkEconomyData();
     checkCollectibleData();
+    checkWorldData();
+    checkMissionData();
 }
 
 } // namespace haulton

@@ -7,6 +7,7 @@
 #include "engine/assets/data_folder.h"
 #include "engine/base/numbers.h"
 #include "engine/scene/engine.h"
+#include "missions/mission_value.h"
 #include "vehicles/vehicles_controller.h"
 #include "world/buildings_controller.h"
 #include "world/goods_request.h"
@@ -26,18 +27,6 @@ struct BuildingMissionsController::Request {
 namespace {
 
 constexpr int UnlockedProductMissionsPerMap = 2;
-
-// Past the end of the level table its last gap serves.
-int expAt(int lv) {
-    const auto rows = static_cast<int>(engine::document<PlayerLevelsProfile>().playerLevels.size());
-    const int from = std::min(lv, rows - 1);
-    if (from < 1) return 0;
-    return (GameController::Instance->getLvExp(from + 1) - GameController::Instance->getLvExp(from)) / (lv + 1);
-}
-
-int missionValueAt(int lv) {
-    return engine::saturatingMultiply(expAt(lv), lv / 10 + 1);
-}
 
 std::vector<CurrencyAmount> rewardsAt(int lv) {
     // Narrowing to float takes away the hair by which the sum may fall short of a whole number.
@@ -210,7 +199,7 @@ void BuildingMissionsController::startMission(BuildingMissionData& mission, cons
 }
 
 int BuildingMissionsController::getExp(const BuildingMissionData& mission) const {
-    return expAt(mission.startPlayerLv);
+    return missionExpAt(mission.startPlayerLv);
 }
 
 std::vector<CurrencyAmount> BuildingMissionsController::getRewards(const BuildingMissionData& mission) const {
@@ -219,7 +208,7 @@ std::vector<CurrencyAmount> BuildingMissionsController::getRewards(const Buildin
 
 void BuildingMissionsController::listBuildingMissionInfo(int playerLv) const {
     engine::log::info("player lv: {0} - mission value: {1} - exp: {2}", playerLv, missionValueAt(playerLv),
-                      expAt(playerLv));
+                      missionExpAt(playerLv));
     for (const auto& [currency, amount] : rewardsAt(playerLv)) engine::log::info("{0} : {1}", currency, amount);
 }
 

@@ -8,8 +8,12 @@ namespace haulton {
 int BuildingProfile::price() const {
     const Map* root = MapsController::Instance->getMap(map);
     if (!root) return NotForSale;
+    return engine::saturatingMultiply(basePrice(), root->tier);
+}
+
+int BuildingProfile::basePrice() const {
     const auto step = static_cast<float>(tier);
-    return engine::saturatingMultiply(engine::floorToInt(100 * std::pow(step, 0.15f * step)), root->tier);
+    return engine::floorToInt(100 * std::pow(step, 0.15f * step));
 }
 
 BulidingFunctionCategory BuildingProfile::category() const {

@@ -31,6 +31,8 @@ struct BuildingProfile {
 
     // In coins.
     int price() const;
+    // What it would cost on a map of tier 1.
+    int basePrice() const;
     BulidingFunctionCategory category() const;
 };
 

@@ -11,6 +11,11 @@ struct BuildingUpgrade {
     // The recipe that it unlocks, if any.
     ProductType manufacture = ProductType::None;
 
+    // The worth of the goods that it asks for.
+    float missionValue(int tier) const {
+        return static_cast<float>(lv * 10 - 10) * 1.05f * static_cast<float>(playerLv) * static_cast<float>(tier);
+    }
+
     bool operator==(const BuildingUpgrade&) const = default;
 };
 

@@ -98,9 +98,7 @@ float BuildingsController::getUpgradeMissionValue(MapType map, BuildingType buil
     const BuildingProfile& profile = *getBuildingProfile(map, building);
     if (!upgradeCurrencyOf(profile.category())) return NoValue;
     const Map* root = isBuildingResidential(map, building) ? MapsController::Instance->getMap(map) : nullptr;
-    const int tier = root ? root->tier : profile.tier;
-    return static_cast<float>(upgrade->lv * 10 - 10) * 1.05f * static_cast<float>(upgrade->playerLv) *
-           static_cast<float>(tier);
+    return upgrade->missionValue(root ? root->tier : profile.tier);
 }
 
 std::optional<CurrencyAmount> BuildingsController::getCurrencyToUpgrade(MapType map, BuildingType building) {

@@ -1,6 +1,8 @@
 #include "driver/script.h"
 
 #include "core/xml_serializer.h"
+#include "driver/audit.h"
+#include "driver/bot/bot.h"
 #include "driver/sight.h"
 #include "engine/base/lists.h"
 #include "engine/base/text.h"
@@ -129,6 +131,16 @@ void Script::addSightCommands() {
 }
 
 // PENDING: play, monkey and audit
-void Script::addPlayerCommands() {}
+void Script::addPlayerCommands() {
+    commands["play"] = [this](Words& words) {
+        const Bot::Pace pace = Bot(rig).playTo(words.count());
+        print(fmt::format(R"({{"level":{0},"days":{1:.2f},"minutesPlayed":{2:.1f}}})", pace.level, pace.days,
+                          pace.minutesPlayed));
+    };
+    commands["audit"] = [this](Words&) {
+        rig.application();
+        audit();
+    };
+}
 
 } // namespace driver

@@ -1,0 +1,128 @@
+#include "driver/bot/plan.h"
+
+#include "driver/bot/moves.h"
+#include "engine/scene/engine.h"
+
+#include <algorithm>
+
+namespace driver::bot {
+namespace {
+
+using Category = BulidingFunctionCategory;
+
+// A person who also serves the missions finds time for one job or trip in this many seconds.
+constexpr double SecondsPerErrand = 15;
+
+Order upgradeOrder(const BuildingData& building) {
+    Order order;
+    if (building.upgradeReqs)
+        for (const auto& [good, amount] : *building.upgradeReqs) order.push_back({good, amount});
+    return order;
+}
+
+// The jobs and trips that an order would add.
+int errandsFor(const Order& order, Supply supply) {
+    supply.toCollect.clear();
+    supply.toMake.clear();
+    supply.add(order);
+    const int load = capacityOf(*fleet().getOwnedSubVehicleData(SubVehicleDataSortMethod::Capacity).front());
+    int errands = static_cast<int>(supply.toMake.size());
+    for (const ProductAmount& line : supply.toCollect) errands += (line.amount + load - 1) / load;
+    return errands;
+}
+
+void addMissed(std::set<ProductType>& missed, ProductType good, const Supply& supply) {
+    if (supply.canObtain(good) || !missed.insert(good).second) return;
+    if (goods().getProductProfile(good)->canManufacture)
+        for (const ProductAmount& input : factory().getManufactureProfile(good)->inputs)
+            addMissed(missed, input.product, supply);
+}
+
+} // namespace
+
+engine::TimeSpan Diary::playLeftUntil(engine::DateTime deadline) const {
+    const auto thisVisit = std::min(deadline, visitEnds) - engine::now();
+    return thisVisit + std::clamp(deadline - nextVisit, engine::TimeSpan{}, visitLength);
+}
+
+Plan::Plan(const Diary& diary) {
+    planMissions();
+    // What is left over once everything is harvested; a fifth stays free for loads in passing.
+    room = warehouse().getAvailableStorage() - warehouse().getCurrentStorageLimit() / 5;
+
+    // What an upgrade may ask for and still be worth the work grows with the square of the level.
+    const auto lv = static_cast<float>(hub().playerLv());
+    planUpgrades(Category::EndSellingPoint, 3, std::numeric_limits<float>::max());
+    planEvent(diary);
+    planDriver();
+    planUpgrades(Category::Residential, 2, 20 * lv + 2 * lv * lv);
+    planUpgrades(Category::RawResource, 1, 15 * lv);
+}
+
+void Plan::planMissions() {
+    for (const MapType map : engine::enumValues<MapType>())
+        for (BuildingMissionData* mission : missions().getBuildingMissions(map)) {
+            addMissed(missed, mission->inputType, supply);
+            if (supply.canObtain(mission->inputType) && missions().getRemainingInputNeeded(*mission) > 0)
+                openMissions.push_back(mission);
+        }
+    std::ranges::stable_sort(openMissions, {},
+                             [](auto* mission) { return missions().getRemainingInputNeeded(*mission); });
+    for (const BuildingMissionData* mission : openMissions)
+        supply.add({{mission->inputType, missions().getRemainingInputNeeded(*mission)}});
+}
+
+void Plan::planEvent(const Diary& diary) {
+    std::vector<std::pair<int, Order>> feasible;
+    for (const EventMissionSlot& slot : station().getEventMissionSlots(StationMap)) {
+        if (!station().isInProgress(StationMap, slot.slotNum)) continue;
+        const Order order = station().getMissionProducts(StationMap, slot.slotNum);
+        if (!supply.canObtain(order)) continue;
+        const auto deadline = engine::now() + *station().getRemainingTimeToExpiry(StationMap, slot.slotNum);
+        const int errands = errandsFor(order, supply);
+        if (errands * SecondsPerErrand <= diary.playLeftUntil(deadline).totalSeconds())
+            feasible.emplace_back(errands, order);
+    }
+    if (!feasible.empty()) takeOn(std::ranges::min(feasible, {}, &std::pair<int, Order>::first).second);
+}
+
+void Plan::planDriver() {
+    for (const auto& [offer, index] : driversForGood())
+        if (offer->options[index].needProducts)
+            if (const auto asked = drivers().getReqProduct(*offer, offer->options[index])) takeOn({*asked});
+}
+
+void Plan::planUpgrades(Category category, int count, float mostValue) {
+    // Shops that lead to a good which a mission waits for come first, then the least work.
+    std::vector<std::tuple<bool, float, const BuildingData*>> candidates;
+    for (const BuildingData* building : city().getAllBoughtBuildings()) {
+        const auto [map, type] = std::pair(building->mapType, building->bulidingType);
+        if (city().getFunctionCategory(map, type) != category || !city().isBuildingUpgradeable(map, type)) continue;
+        const float value = city().getUpgradeMissionValue(map, type);
+        if (value > mostValue) continue;
+        // The upgrade panel draws the goods as it opens.
+        if (upgradeOrder(*building).empty() && !city().generateUpgradeMission(map, type, false)) continue;
+        const bool awaited = std::ranges::any_of(city().getAllUpgrades(map, type), [&](const BuildingUpgrade& upgrade) {
+            return upgrade.lv > building->lv && missed.contains(upgrade.manufacture);
+        });
+        candidates.emplace_back(!awaited, value, building);
+    }
+    std::ranges::stable_sort(candidates, {}, [](const auto& entry) { return std::pair(get<0>(entry), get<1>(entry)); });
+
+    for (const auto& [unawaited, value, building] : candidates) {
+        if (!canRaise(*city().getCurrencyToUpgrade(building->mapType, building->bulidingType))) continue;
+        if (!takeOn(upgradeOrder(*building))) continue;
+        upgrades.push_back(building);
+        if (--count == 0) return;
+    }
+}
+
+bool Plan::takeOn(const Order& order) {
+    const int items = supply.shortage(order);
+    if (!supply.canObtain(order) || (items > 0 && items > room)) return false;
+    room -= items;
+    supply.add(order);
+    return true;
+}
+
+} // namespace driver::bot
