@@ -8,6 +8,8 @@
 #include "engine/assets/localization.h"
 #include "missions/data_rules.h"
 #include "world/data_rules.h"
+#include "features/data_rules.h"
+#include "vehicles/data_rules.h"
 
 namespace haulton {
 
@@ -19,6 +21,8 @@ void checkContent() {
     checkCollectibleData();
     checkWorldData();
     checkMissionData();
+    checkVehicleData();
+    checkFeatureData();
 }
 
 } // namespace haulton

@@ -8,9 +8,20 @@
 #include "economy/manufacture_controller.h"
 #include "economy/products_controller.h"
 #include "economy/storage_controller.h"
+#include "features/achievement_controller.h"
+#include "features/daily_rewards_controller.h"
+#include "features/daily_shop_controller.h"
+#include "features/frag_purchase_controller.h"
+#include "features/promotional_iap_controller.h"
+#include "features/shop_controller.h"
+#include "features/treasure_box_controller.h"
 #include "missions/building_missions_controller.h"
 #include "missions/event_missions_controller.h"
 #include "tutorial/tutorial_controller.h"
+#include "vehicles/drivers_controller.h"
+#include "vehicles/vehicle_draw_controller.h"
+#include "vehicles/vehicle_level_controller.h"
+#include "vehicles/vehicles_controller.h"
 #include "world/buildings_controller.h"
 #include "world/logistics_controller.h"
 #include "world/maps_controller.h"
@@ -48,8 +59,19 @@ void buildGameScene(engine::Node& scene) {
     scene.spawn<MapsController>("MapsController");
 
     // Vehicles
+    scene.spawn<VehicleLevelController>("VehicleLevelController");
+    scene.spawn<VehiclesController>("VehiclesController");
+    scene.spawn<DriversController>("DriversController");
+    scene.spawn<VehicleDrawController>("VehicleDrawController");
 
     // Shop and rewards
+    scene.spawn<ShopController>("ShopController");
+    scene.spawn<FragPurchaseController>("FragPurchaseController");
+    scene.spawn<DailyShopController>("DailyShopController");
+    scene.spawn<TreasureBoxController>("TreasureBoxController");
+    scene.spawn<DailyRewardsController>("DailyRewardsController");
+    scene.spawn<AchievementController>("AchievementController");
+    scene.spawn<PromotionalIAPController>("PromotionalIAPController");
 
     // The hub, after everything that it calls
     scene.spawn<GameController>("GameController");

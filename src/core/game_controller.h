@@ -109,7 +109,7 @@ public:
     void claimRewardsItems(const std::string& itemID, VehicleDrawSource source);
     void claimDailyRewardsItems(const std::string& itemID);
     void claimAchievementRewardsItems(const std::string& itemID, int amount);
-    RewardsItemType getRewardsItemType(const std::string& itemID) const;
+    static RewardsItemType getRewardsItemType(const std::string& itemID);
     // None unless the item is a truck of a fixed rank.
     VehicleRank getRewardsItemVehicleRank(const std::string& itemID) const;
     // Null unless the item is a draw.

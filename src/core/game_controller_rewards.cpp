@@ -54,7 +54,7 @@ void GameController::claimAchievementRewardsItems(const std::string& itemID, int
     for (int claimed = 0; claimed < amount; ++claimed) claimRewardsItems(itemID, VehicleDrawSource::Achievement);
 }
 
-GameController::RewardsItemType GameController::getRewardsItemType(const std::string& itemID) const {
+GameController::RewardsItemType GameController::getRewardsItemType(const std::string& itemID) {
     if (engine::findBy(VehicleItemsByRank, &VehicleItems::boxDraw, itemID)) return RewardsItemType::VehicleBoxDraw;
     if (engine::findBy(VehicleItemsByRank, &VehicleItems::rankDraw, itemID)) return RewardsItemType::VehicleRankDraw;
     return engine::contains(FragmentPacks, itemID) ? RewardsItemType::FragBoxDraw : RewardsItemType::Others;

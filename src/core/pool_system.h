@@ -30,6 +30,7 @@ public:
 
     // A second profile with the same ID adds its instances to the first one's pool.
     void addPool(const PoolProfile& poolProfile);
+    static bool HasPool(const std::string& ID) { return Instance->pools.contains(ID); }
 
     // Null when there is no such pool, it is empty and may not grow, or its objects have no T.
     template <class T> static T* GetObject(const std::string& ID, bool errorLog = true) {

@@ -72,7 +72,7 @@ private:
     void startAchievement(const std::string& achvID);
     void claimDoubled(const std::string& achvID, bool forceComplete);
     void completeAchievement_action(const std::string& achvID, bool doubled);
-    void setResetDate(const std::string& achvID);
+    void startCoolDown(const std::string& achvID);
 
     engine::OrderedMap<std::string, const AchievementUnitProfile*> profiles;
     std::function<void(const std::string&, int)> claimItemRewardAction;

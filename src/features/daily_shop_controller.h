@@ -36,7 +36,7 @@ private:
 
     Products pickProducts() const;
     bool checkStock(const DailyShopProduct& product) const;
-    void grant(const DailyShopProduct& product) const;
+    bool grant(const DailyShopProduct& product) const;
     void completePurchase(const DailyShopProduct& product);
 
     engine::OrderedMap<std::string, Products> categories;

@@ -7,10 +7,6 @@ namespace haulton {
 
 // A discounted store package that is on offer for a while.
 struct PromotionalIAP {
-    static constexpr auto File = "offers.json";
-    // Follow-ups are named by what comes after this in their product ID.
-    static constexpr auto unlockIDPrefix_android = "com.tembro.google.zandorik.";
-
     std::string productID_android;        // the offer's key, on every platform
     std::string productID_shadow_android; // the same contents at the full price
     std::vector<std::string> vehicleIDs;
@@ -29,6 +25,15 @@ struct PromotionalIAP {
 
     const std::string& productID() const { return productID_android; }
     const std::string& shadowProductID() const { return productID_shadow_android; }
+};
+
+struct PromotionalIAPProfile {
+    static constexpr auto File = "offers.json";
+
+    // Follow-ups are named by what comes after this in their product ID.
+    std::string unlockIDPrefix_android = "com.tembro.google.zandorik.";
+    std::vector<PromotionalIAP> promotionalIAPs;
+    ENGINE_FIELDS(unlockIDPrefix_android, promotionalIAPs)
 };
 
 } // namespace haulton

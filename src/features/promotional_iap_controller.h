@@ -15,9 +15,7 @@ public:
     // In the development environment, offers and the chain's pause last 30 seconds.
     bool editorDebug = false;
 
-    static std::string getFullUnlockID(const std::string& suffix) {
-        return PromotionalIAP::unlockIDPrefix_android + suffix;
-    }
+    static std::string getFullUnlockID(const std::string& suffix);
 
     const std::vector<PromotionalIAP>& getAllPromoIAPs() const;
     // Null when the product is no offer.

@@ -41,7 +41,7 @@ public:
     bool canAddBoxToPool() const;
     // Null when the box was not added.
     TreasureBoxDetails* addTreasureBoxToPool(TreasureBoxRank rank);
-    void removeBoxFromPool(const std::string& ID);
+    void removeBoxFromPool(std::string ID);
     // From when it can be claimed; the default date when it cannot be opened.
     engine::DateTime openPoolBox(const std::string& ID);
     bool canClaimBox(const std::string& ID) const;

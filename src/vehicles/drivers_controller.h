@@ -25,6 +25,8 @@ public:
     bool isLevelEnoughToPurchase(const std::string& ID, int optionIndex) const;
     bool isPrerequisiteUnlocked(const std::string& ID) const;
 
+    // What the goods that an option of this level asks for are worth.
+    static int getReqMissionValue(int lv);
     // The goods that an option asks for, chosen and saved on first asking. When none can be chosen,
     // the option cannot be bought.
     std::optional<ProductAmount> getReqProduct(const DriverPurchase& purchase, const DriverPurchaseOption& option);

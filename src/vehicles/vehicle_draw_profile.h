@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/currency.h"
+#include "vehicles/vehicle_type.h"
 
 namespace haulton {
 
@@ -25,6 +26,8 @@ struct VehicleDrawProfile {
     std::string ID() const { return GetID(rank, currencyAmount.type); }
     // In the order of VehicleRank.
     std::array<float, 4> odds() const { return {p_N, p_R, p_SR, p_SSR}; }
+    // The rank that a roll from 0 to 1 gives; None when the odds leave a gap there.
+    VehicleRank rankAt(float roll) const;
 };
 
 } // namespace haulton

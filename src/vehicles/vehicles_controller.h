@@ -77,7 +77,7 @@ public:
     void claimResources(VehicleJobData& job);
     int getInstantCompleteJobPrice(const VehicleJobData& job) const;
     bool canInstantCompleteJob(const VehicleJobData& job) const;
-    // Moves the job's date to now; it then ends like any other.
+    // Moves the job's date to now; it then ends like any other. Unpaid, it needs no diamonds.
     void instantCompleteJob(VehicleJobData& job, bool reduceCurrency);
 
     // Who is doing what. ProductType::None and VehicleJobType::None stand for any.
@@ -116,8 +116,8 @@ private:
     void onEnable() override;
     void update() override;
 
-    void loadModel(const VehicleProfile& profile);
-    void loadJob(const std::string& vehicleID, const std::string& subID);
+    void loadModels();
+    void loadJobs();
     void createUnit(VehicleData& model);
     void createJob(const std::string& vehicleID, const std::string& subID);
     std::string newUnitID() const;

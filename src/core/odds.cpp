@@ -1,0 +1,26 @@
+#include "core/odds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace haulton {
+
+bool areCompleteOdds(std::span<const float> odds) {
+    constexpr float Rounding = 1e-4f;
+    return std::ranges::none_of(odds, [](float chance) { return chance < 0; }) &&
+           std::abs(std::accumulate(odds.begin(), odds.end(), 0.f) - 1) <= Rounding;
+}
+
+std::optional<std::size_t> pickByOdds(std::span<const float> odds, float roll) {
+    std::optional<std::size_t> lastWithChance;
+    float sum = 0;
+    for (std::size_t index = 0; index < odds.size(); ++index) {
+        sum += odds[index];
+        if (roll < sum) return index;
+        if (odds[index] > 0) lastWithChance = index;
+    }
+    return areCompleteOdds(odds) ? lastWithChance : std::nullopt;
+}
+
+} // namespace haulton

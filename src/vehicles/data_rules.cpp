@@ -1,0 +1,79 @@
+#include "vehicles/data_rules.h"
+
+#include "core/odds.h"
+#include "engine/assets/data_folder.h"
+#include "vehicles/driver_purchase.h"
+#include "vehicles/vehicle_draw_profile.h"
+#include "vehicles/vehicle_profile.h"
+
+namespace haulton {
+namespace {
+
+// A driver's ID names a save entry; no other entry begins like this.
+constexpr std::string_view DriverPrefix = "driver_";
+
+void checkModels() {
+    std::vector<std::string> seen;
+    for (const auto& [check, row] : engine::checkedRows<VehicleProfile>()) {
+        check.require(!row.ID.empty() && engine::addOnce(seen, row.ID), "ID", "must be given, and only once");
+        check.require(row.title == row.ID, "title", "must be the ID");
+        check.require(row.type != VehicleType::None, "type", "is missing");
+        check.require(row.rank != VehicleRank::None, "rank", "must not be None");
+        check.require(row.baseBuilding == BuildingType::Warehouse, "baseBuilding", "journeys start at the Warehouse");
+    }
+    for (const VehicleRank rank : {VehicleRank::N, VehicleRank::R, VehicleRank::SR, VehicleRank::SSR})
+        engine::RowCheck{VehicleProfile::File}.require(
+            engine::findBy(engine::table<VehicleProfile>(), &VehicleProfile::rank, rank), "rank", "{0} has no model",
+            rank);
+}
+
+void checkDraws() {
+    std::vector<std::string> seen;
+    for (const auto& [check, row] : engine::checkedRows<VehicleDrawProfile>()) {
+        const auto [currency, amount] = row.currencyAmount;
+        check.require(engine::addOnce(seen, row.ID()), "rank", "{0} is there already", row.ID());
+        check.require((currency == CurrencyType::Key || currency == CurrencyType::Diamond) && amount > 0,
+                      "currencyAmount", "must be some keys or diamonds");
+        check.require(areCompleteOdds(row.odds()), "p_N", "the odds must sum to 1");
+    }
+    for (const VehicleDrawRank rank : engine::enumValues<VehicleDrawRank>())
+        engine::RowCheck{VehicleDrawProfile::File}.require(
+            engine::contains(seen, VehicleDrawProfile::GetID(rank, CurrencyType::Diamond)), "rank",
+            "{0} has no draw priced in diamonds", rank);
+}
+
+void checkOption(const engine::RowCheck& check, const DriverPurchase& driver, const DriverPurchaseOption& option) {
+    const auto [currency, amount] = option.price_currency;
+    if (driver.unlockType == DriverPurchaseType::Ad)
+        check.require(currency == CurrencyType::AD && amount <= 1, "options", "{0} must cost one ad", option.optionID);
+    else
+        check.require(isStoredCurrency(currency) && amount >= 0, "options",
+                      "{0} must cost a currency that the wallet holds", option.optionID);
+    check.require(option.lv >= 1, "options", "the lv of {0} must be at least 1", option.optionID);
+    check.require(option.time_hrs > 0 || option.time_hrs == DriverPurchaseOption::Forever, "options",
+                  "the time_hrs of {0} must be above 0, or left out", option.optionID);
+}
+
+void checkDrivers() {
+    std::vector<std::string> seen;
+    for (const auto& [check, row] : engine::checkedRows<DriverPurchase>()) {
+        check.require(row.prerequisite.empty() || engine::contains(seen, row.prerequisite), "prerequisite",
+                      "{0} is not a driver above this one", row.prerequisite);
+        check.require(row.ID.starts_with(DriverPrefix), "ID", "must begin with {0}", DriverPrefix);
+        check.require(engine::addOnce(seen, row.ID), "ID", "{0} is there already", row.ID);
+        check.require(!row.name.empty(), "name", "is missing");
+        check.require(bool(row.icon), "icon", "is missing");
+        check.require(!row.options.empty(), "options", "must not be empty");
+        for (const DriverPurchaseOption& option : row.options) checkOption(check, row, option);
+    }
+}
+
+} // namespace
+
+void checkVehicleData() {
+    checkModels();
+    checkDraws();
+    checkDrivers();
+}
+
+} // namespace haulton
