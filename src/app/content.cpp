@@ -6,10 +6,10 @@
 #include "economy/data_rules.h"
 #include "engine/assets/data_folder.h"
 #include "engine/assets/localization.h"
-#include "missions/data_rules.h"
-#include "world/data_rules.h"
 #include "features/data_rules.h"
+#include "missions/data_rules.h"
 #include "vehicles/data_rules.h"
+#include "world/data_rules.h"
 
 namespace haulton {
 
