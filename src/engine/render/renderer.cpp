@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/render/ui_renderer.h"
 #include "engine/render/world_renderer.h"
 #include "engine/scene/engine.h"
 
@@ -10,6 +11,7 @@ namespace engine {
 
 struct Renderer::Layers {
     WorldRenderer world;
+    UiRenderer ui;
 };
 
 Renderer::Renderer() = default;
@@ -18,6 +20,7 @@ Renderer::~Renderer() = default;
 void Renderer::draw() {
     if (!layers) layers = std::make_unique<Layers>();
     layers->world.drawWorld(screen().size);
+    layers->ui.draw(layers->world);
     layers->world.endFrame();
 }
 
