@@ -6,6 +6,7 @@
 #include "economy/data_rules.h"
 #include "engine/assets/data_folder.h"
 #include "engine/assets/localization.h"
+#include "engine/world3d/models.h"
 #include "features/data_rules.h"
 #include "missions/data_rules.h"
 #include "vehicles/data_rules.h"
@@ -16,6 +17,7 @@ namespace haulton {
 void checkContent() {
     engine::Localization::checkData();
     engine::document<PlatformProfile>().current();
+    engine::checkModels();
     checkLevelData();
     checkEconomyData();
     checkCollectibleData();

@@ -70,6 +70,7 @@ Vec2 layOut(const std::vector<Figure>& figures, Camera& camera, Node& root, floa
         const Vec3 inView = camera.right() * at.x + camera.up() * at.y;
         Node& node = root.spawn<MeshRenderer>(figure.model, figure.model).node();
         node.position = inView - camera.forward() * (inView.y / camera.forward().y);
+        node.position.y = std::max(0.f, -modelBounds(figure.model).min.y);
         node.rotation = eulerRotation({0, turn, 0});
         ++index;
     }

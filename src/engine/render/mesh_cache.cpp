@@ -1,6 +1,7 @@
 #include "engine/render/mesh_cache.h"
 
-#include "engine/world3d/mesh_builder.h"
+#include "engine/assets/data_folder.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
@@ -9,15 +10,24 @@ constexpr int MostIdleFrames = 60 * 60;
 
 } // namespace
 
+MeshData buildMesh(const MeshRecipe& recipe, const Palette& overrides) {
+    MeshBuilder builder(overrides);
+    try {
+        recipe(builder);
+    } catch (const DataError& error) {
+        log::error("{0}", error.what());
+    }
+    return std::move(builder.mesh);
+}
+
 std::shared_ptr<const GpuMesh> MeshCache::meshOf(MeshRenderer& renderer) {
     const auto& recipe = renderer.recipe();
     if (!recipe) return nullptr;
     const PaletteOverride* palette = renderer.node().getInParents<PaletteOverride>();
     Entry& entry = entries[{recipe.get(), palette}];
     if (!entry.mesh || entry.palette.get() != palette) {
-        MeshBuilder builder(palette ? palette->colors : Palette());
-        (*recipe)(builder);
-        entry = {recipe, palette, std::make_shared<const GpuMesh>(builder.mesh)};
+        const MeshData built = buildMesh(*recipe, palette ? palette->colors : Palette());
+        entry = {recipe, palette, std::make_shared<const GpuMesh>(built)};
     }
     entry.idleFrames = 0;
     return entry.mesh;

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/render/gpu_mesh.h"
+#include "engine/world3d/mesh_builder.h"
 #include "engine/world3d/mesh_renderer.h"
 
 #include <map>
 
 namespace engine {
 
-class PaletteOverride;
+// A mistake in a model is logged, and costs the rest of that mesh rather than the game.
+MeshData buildMesh(const MeshRecipe& recipe, const Palette& overrides = {});
 
 // Builds each mesh when it is first asked for, and lets go of those that have long been out of use.
 class MeshCache {

@@ -26,8 +26,8 @@ out vec3 onShadowMap;
 
 void light(vec3 world) {
     vec3 normal = normalize(mat3(normalToWorld) * normalAndSway.xyz);
-    vec3 ambient = vec3(.70, .71, .78) + normal.y * vec3(-.02, .01, .03) + normal.z * .05;
-    vec3 sun = vec3(.32, .28, .19) * min(max(dot(normal, toSun), 0.) / toSun.y, 1.2);
+    vec3 ambient = vec3(.72, .73, .79) + normal.y * vec3(-.02, .01, .03) + normal.z * .06 + normal.x * .04;
+    vec3 sun = vec3(.30, .26, .18) * min(max(dot(normal, toSun), 0.) / toSun.y, 1.1);
     float glow = colorAndGlow.a;
     inShade = colorAndGlow.rgb * mix(ambient, vec3(1.04 + .08 * sin(seconds * 3. + toWorld[3].x)), glow);
     fromSun = colorAndGlow.rgb * sun * (1. - glow);

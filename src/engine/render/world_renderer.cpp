@@ -2,7 +2,6 @@
 
 #include "engine/scene/engine.h"
 #include "engine/world3d/camera.h"
-#include "engine/world3d/mesh_builder.h"
 #include "engine/world3d/particle_system.h"
 #include "engine/world3d/roster.h"
 #include "engine/world3d/stage.h"
@@ -60,6 +59,8 @@ void clearTo(Color color) {
 
 // From the front and side, as close as the model allows.
 SceneView portraitOf(const MeshData& mesh) {
+    constexpr Color Clear{0, 0, 0, 0};
+    if (mesh.points.empty()) return {.background = Clear};
     const Quat angles = eulerRotation(PortraitAngles);
     const Mat4 toCamera = glm::lookAt(Vec3(0), angles * Forward, Up);
     Bounds seen;
@@ -70,7 +71,7 @@ SceneView portraitOf(const MeshData& mesh) {
                                        -seen.max.z - 1, -seen.min.z + 1);
     return {.viewProjection = projection * toCamera,
             .forward = angles * Forward,
-            .background = {0, 0, 0, 0},
+            .background = Clear,
             .items = {{std::make_shared<const GpuMesh>(mesh)}}};
 }
 
@@ -97,11 +98,10 @@ void WorldRenderer::drawWorld(glm::ivec2 size) {
 
 const gl::Texture& WorldRenderer::portrait(const std::string& model) {
     if (const auto kept = portraits.find(model); kept != portraits.end()) return kept->second;
-    MeshBuilder builder;
-    builder.addModel(model);
+    const MeshData mesh = buildMesh([&](MeshBuilder& builder) { builder.addModel(model); });
     const SavedState saved;
     Canvas canvas{glm::ivec2(PortraitPixels)};
-    paintCanvas(portraitOf(builder.mesh), canvas);
+    paintCanvas(portraitOf(mesh), canvas);
     canvas.texture.makeMipmaps();
     return portraits.emplace(model, std::move(canvas.texture)).first->second;
 }

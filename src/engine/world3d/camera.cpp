@@ -17,7 +17,7 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-void Camera::onEnable() {
+void Camera::onCreate() {
     Roster<Camera>::join(*this);
 }
 

@@ -40,7 +40,7 @@ public:
     std::optional<Vec3> screenToGround(Vec2 point) const;
 
 private:
-    void onEnable() override;
+    void onCreate() override;
     Vec4 area() const;
 };
 

@@ -27,7 +27,7 @@ void place(Node& node, const Mat4& transform) {
 MeshRenderer::MeshRenderer(MeshRecipe recipe, Shadow kind)
     : shadow(kind), source(std::make_shared<const MeshRecipe>(std::move(recipe))) {}
 
-void MeshRenderer::onEnable() {
+void MeshRenderer::onCreate() {
     Roster<MeshRenderer>::join(*this);
 }
 

@@ -54,7 +54,7 @@ public:
     const std::shared_ptr<const MeshRecipe>& recipe();
 
 private:
-    void onEnable() override;
+    void onCreate() override;
 
     std::string shown;
     std::shared_ptr<const MeshRecipe> source;

@@ -26,8 +26,11 @@ ParticleSystem::Particle particleAt(const ParticleProfile& profile, float age, R
 
 } // namespace
 
-void ParticleSystem::onEnable() {
+void ParticleSystem::onCreate() {
     Roster<ParticleSystem>::join(*this);
+}
+
+void ParticleSystem::onEnable() {
     if (profile.playOnEnable) play();
 }
 

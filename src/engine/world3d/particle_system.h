@@ -52,6 +52,7 @@ public:
     std::vector<Particle> particles() const;
 
 private:
+    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
 

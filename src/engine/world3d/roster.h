@@ -3,25 +3,24 @@
 #include "engine/base/handle.h"
 #include "engine/base/run_local.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace engine {
 
-// The active components of one kind, in the order they were enabled, for those who would otherwise
-// search the whole tree in every frame. A component joins in onEnable and need not leave.
+// The components of one kind, in order of creation, for those who would otherwise search the whole
+// tree in every frame. A component joins in onCreate and need not leave.
 template <class T> class Roster {
 public:
     static void join(T& component) {
-        std::erase_if(*members, [&](const Handle<T>& member) { return !member || member.get() == &component; });
+        if (members->size() == members->capacity()) std::erase(*members, Handle<T>());
         members->emplace_back(component);
     }
 
     // A snapshot, good until the end of the frame.
     static std::vector<T*> active() {
-        std::erase_if(*members, [](const Handle<T>& member) { return !member || !member->isActiveAndEnabled(); });
-        std::vector<T*> found(members->size());
-        std::ranges::transform(*members, found.begin(), &Handle<T>::get);
+        std::vector<T*> found;
+        for (const Handle<T>& member : *members)
+            if (T* component = member.get(); component && component->isActiveAndEnabled()) found.push_back(component);
         return found;
     }
 

@@ -24,7 +24,7 @@ RunLocal<TapRelay> tapRelay;
 
 } // namespace
 
-void Selectable::onEnable() {
+void Selectable::onCreate() {
     *tapRelay;
     Roster<Selectable>::join(*this);
 }

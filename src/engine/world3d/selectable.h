@@ -34,7 +34,7 @@ private:
         Mat4 toWorld;
     };
 
-    void onEnable() override;
+    void onCreate() override;
     std::vector<Shape> shapes() const;
 };
 

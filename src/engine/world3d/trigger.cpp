@@ -64,14 +64,17 @@ private:
     }
 };
 
-void TriggerBody::onEnable() {
+void TriggerBody::onCreate() {
     Roster<TriggerBody>::join(*this);
 }
 
-void TriggerVolume::onEnable() {
+void TriggerVolume::onCreate() {
     *TriggerPass::Instance;
-    inside.clear();
     Roster<TriggerVolume>::join(*this);
+}
+
+void TriggerVolume::onEnable() {
+    inside.clear();
 }
 
 // A listener may switch off the volume or a body, so both are checked before each event.

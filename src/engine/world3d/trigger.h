@@ -14,7 +14,7 @@ public:
     Bounds box;
 
 private:
-    void onEnable() override;
+    void onCreate() override;
 };
 
 // A box that tells which bodies come and go, once a frame after the late updates. A body that is
@@ -30,6 +30,7 @@ public:
 private:
     friend class TriggerPass;
 
+    void onCreate() override;
     void onEnable() override;
     void report(const std::vector<TriggerBody*>& touching);
 
