@@ -13,7 +13,8 @@ class Models : public EngineTest {
 protected:
     // The models of the test join those of a shipped file.
     std::vector<std::string>& define(const std::string& heading, std::vector<std::string> lines) {
-        return data.document<OrderedMap<std::string, std::vector<std::string>>>("models/pieces.json").set(heading, std::move(lines));
+        return data.document<OrderedMap<std::string, std::vector<std::string>>>("models/pieces.json")
+            .set(heading, std::move(lines));
     }
 
     static MeshData meshOf(std::string_view model, Palette overrides = {}) {
@@ -83,7 +84,8 @@ TEST_F(Models, ColoursComeFromArgumentsThenOverridesThenThePalette) {
 
     EXPECT_EQ(colorsOf(meshOf("outer")), (std::vector{base.at("leaf"), base.at("red"), black}));
     EXPECT_EQ(colorsOf(meshOf("outer color=leaf", {{"leaf", dry}})), (std::vector{dry, dry, black}));
-    EXPECT_EQ(colorsOf(meshOf("outer leaf=blue", {{"leaf", dry}})), (std::vector{base.at("blue"), base.at("red"), black}));
+    EXPECT_EQ(colorsOf(meshOf("outer leaf=blue", {{"leaf", dry}})),
+              (std::vector{base.at("blue"), base.at("red"), black}));
 }
 
 TEST_F(Models, LoosePiecesBecomeNodesAndLeaveTheMesh) {
@@ -116,7 +118,9 @@ TEST_F(Models, AMistakeIsNamedWithItsFileAndModel) {
                                        {"probe", "contains itself"}}) {
         lines = {line};
         using testing::HasSubstr;
-        EXPECT_THAT(checkModels, testing::ThrowsMessage<DataError>(AllOf(HasSubstr("pieces.json, field probe"), HasSubstr(reason)))) << line;
+        EXPECT_THAT(checkModels,
+                    testing::ThrowsMessage<DataError>(AllOf(HasSubstr("pieces.json, field probe"), HasSubstr(reason))))
+            << line;
     }
     EXPECT_TRUE(hasModel("window w=1"));
     EXPECT_FALSE(hasModel("window q=1"));

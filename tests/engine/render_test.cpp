@@ -38,7 +38,9 @@ protected:
     void startRun() {
         world.emplace(Engine::Options{.clock = clock, .data = data, .screen = {Size}});
         world->root().spawn<Camera>("camera").node().rotation = eulerRotation(Camera::TownAngles);
-        world->root().spawn<MeshRenderer>("ground", [](MeshBuilder& mesh) { mesh.addStrip({-500, 0}, {500, 0}, 1000, 0, Lawn); });
+        world->root().spawn<MeshRenderer>("ground", [](MeshBuilder& mesh) {
+            mesh.addStrip({-500, 0}, {500, 0}, 1000, 0, Lawn);
+        });
     }
 
     glm::ivec4 drawnAt(Vec3 point) {

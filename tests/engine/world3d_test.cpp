@@ -121,7 +121,10 @@ TEST_F(World3d, AnAnimatorSkipsNoCueInALongFrame) {
     Names cues;
     float progress = -1;
     animator.define("idle", {.seconds = 1, .next = "idle"});
-    animator.define("open", {2, [&](float t) { progress = t; }, {{0.5f, [&] { cues.push_back("lid"); }}, {2, [&] { cues.push_back("done"); }}}, "idle"});
+    animator.define("open", {2,
+                             [&](float t) { progress = t; },
+                             {{0.5f, [&] { cues.push_back("lid"); }}, {2, [&] { cues.push_back("done"); }}},
+                             "idle"});
 
     animator.setTrigger("open");
     wait(0.25);
