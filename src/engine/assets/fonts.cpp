@@ -158,11 +158,15 @@ Bitmap Fonts::emoji(char32_t code, int side) {
     // The font's pictures are square but for empty columns at their sides.
     const int own = static_cast<int>(std::min(drawn.width, drawn.rows));
     const unsigned char* square = drawn.buffer + (static_cast<int>(drawn.width) - own) / 2 * 4;
-    Bitmap made = blank(glm::ivec2(std::clamp(side, 1, own)));
+    Bitmap made = blank(glm::ivec2(std::max(side, 1)));
     stbir_resize_uint8_generic(square, own, own, drawn.pitch, made.rgba.data(), made.size.x, made.size.y, 0, 4, 3,
                                STBIR_FLAG_ALPHA_PREMULTIPLIED, STBIR_EDGE_ZERO, STBIR_FILTER_CATMULLROM,
                                STBIR_COLORSPACE_LINEAR, nullptr);
-    for (std::size_t i = 0; i < made.rgba.size(); i += 4) std::swap(made.rgba[i], made.rgba[i + 2]);
+    // The filter overshoots at edges, and no colour may exceed its alpha.
+    for (auto pixel = made.rgba.begin(); pixel != made.rgba.end(); pixel += 4) {
+        std::swap(pixel[0], pixel[2]);
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = std::min(pixel[channel], pixel[3]);
+    }
     return made;
 }
 

@@ -46,7 +46,7 @@ public:
 
     // White. `shift` moves it right by a fraction of a pixel, `outline` fattens it all round.
     Bitmap rasterise(const Glyph& glyph, float pixelsPerEm, float shift, float outline);
-    // A square of that side, or of the font's own where that is smaller.
+    // A square of that side; empty if the font has no such picture.
     Bitmap emoji(char32_t code, int side);
 
 private:

@@ -14,7 +14,7 @@ using ui::Rect;
 // From this many pixels on, a shape's inside is worth a run of its own in plain colour.
 constexpr float LargeArea = 12000;
 constexpr float NoRing = 4096;
-constexpr int LargestIcon = 128;
+constexpr int LargestIcon = 256;
 constexpr Rect WholeTexture{{0, 0}, {1, 1}}, UpsideDown{{0, 1}, {1, -1}};
 
 Rect inAtlas(const Rect& pixels) {

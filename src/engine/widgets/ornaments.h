@@ -39,7 +39,7 @@ public:
     Dimmer() { blocksInput = true; }
 
     Color color = theme::Dim;
-    // Whether pointers in the cut-out reach what is there.
+    // Whether pointers in the cut-out reach what is there. A popup around it must not block them itself.
     bool passesTaps = false;
 
     // The cut-out follows the widget.

@@ -57,6 +57,7 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void onMoved() override;
+    void onDestroy() override { tellParent(); }
 
     // Its size or its children's places may have changed.
     void invalidate();

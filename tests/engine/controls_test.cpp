@@ -1,0 +1,106 @@
+#include "support/widget_test.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+using ui::Vec2;
+
+class Controls : public WidgetTest {
+protected:
+    Controls() {
+        world.input.OnTap.subscribe(&root(), [this] { ++cityTaps; });
+    }
+
+    // Twenty rows of 100 units in a list 400 high.
+    ui::ScrollView* list() {
+        return b.scroll("list").size(400, 400).gap(0).at(ui::anchor::TopLeft).column([&] {
+            for (int i = 0; i < 20; ++i) b.tapArea(std::to_string(i), click).height(100);
+        });
+    }
+
+    int clicks = 0, cityTaps = 0;
+    engine::Action click = [this] { ++clicks; };
+};
+
+TEST_F(Controls, AButtonClicksOnlyWhenEnabledAndReleasedOverIt) {
+    ui::Button* button = b.button("btn", theme::Go, click).at(ui::anchor::Center);
+    tap(button);
+    EXPECT_EQ(clicks, 1);
+    drag({960, 540}, {960, 900});
+    button->setEnabled(false);
+    tap(button);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(cityTaps, 0);
+    EXPECT_FALSE(ui::inspect().buttons.at(0).enabled);
+    tap({10, 10});
+    EXPECT_EQ(cityTaps, 1);
+}
+
+TEST_F(Controls, ABubbleTakesTapsButLeavesDragsAndTheWheelToTheCity) {
+    ui::Button* bubble = b.bubble("btn", click).at(ui::anchor::Center);
+    bubble->pin = [] { return Vec2(300, 300); };
+    tap({300, 300});
+    EXPECT_EQ(std::pair(clicks, cityTaps), std::pair(1, 0));
+    drag({300, 280}, {300, 320});
+    EXPECT_FALSE(world.input.pointers.at(0).claimed);
+    EXPECT_EQ(clicks, 1);
+    world.input.turnWheel(1);
+    frames(1);
+    EXPECT_EQ(world.input.wheel, 1);
+}
+
+TEST_F(Controls, ADragScrollsInsteadOfPressingAndGlidesToAStopWithinTheList) {
+    ui::ScrollView* rows = list();
+    drag({200, 390}, {200, 310});
+    EXPECT_EQ(clicks, 0);
+    const float released = rows->getOffset();
+    EXPECT_GT(released, 50);
+    wait(2);
+    EXPECT_GT(rows->getOffset(), released + 50);
+
+    drag({200, 10}, {200, 1000});
+    wait(2);
+    EXPECT_EQ(rows->getOffset(), 0);
+    tap({200, 50});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, OnlyTheRowsInViewCanBeReached) {
+    ui::ScrollView* rows = list();
+    tap({200, 650});
+    EXPECT_EQ(std::pair(clicks, cityTaps), std::pair(0, 1));
+    rows->scrollTo(*rows->node().findNode("10"));
+    EXPECT_EQ(reachableButtons(), (Names{"8", "9", "10", "11", "12"}));
+
+    world.input.move(0, {200, 200});
+    world.input.turnWheel(-50);
+    frames(1);
+    EXPECT_EQ(world.input.wheel, 0);
+    wait(2);
+    EXPECT_EQ(rows->getOffset(), 1600);
+    for (const auto& row : rows->node().children()) row->setActive(row->name == "3");
+    EXPECT_EQ(reachableButtons(), Names{"3"});
+}
+
+TEST_F(Controls, SlidersAndTogglesReportOnlyThePlayersChanges) {
+    std::vector<float> values;
+    ui::Slider* slider = b.slider("slider", [&](float to) { values.push_back(to); }).at(ui::anchor::Center);
+    ui::Toggle* toggle = b.toggle("toggle", [&](bool on) { values.push_back(on ? 10 : -10); }).at(ui::anchor::Top);
+    slider->setValue(0.2f);
+    toggle->setOn(true);
+    drag({960, 540}, {1900, 900}, 1);
+    tap(toggle);
+    EXPECT_EQ(values, (std::vector<float>{0.5f, 1, -10}));
+}
+
+TEST_F(Controls, ADimmerBlocksAllButItsCutOut) {
+    ui::Button* shown = b.button("btn_shown", theme::Go).at(ui::anchor::Left);
+    b.button("btn_dimmed", theme::Go).at(ui::anchor::Right);
+    ui::Dimmer* dimmer = b.dimmer();
+    dimmer->cutOut(*shown);
+    EXPECT_EQ(reachableButtons(), Names{});
+    dimmer->passesTaps = true;
+    EXPECT_EQ(reachableButtons(), Names{"btn_shown"});
+}
+
+} // namespace
