@@ -32,7 +32,11 @@ TEST_F(Layouts, ARowSharesWhatItsActiveChildrenLeave) {
          fixed = b.box().size(90, 40);
          single = b.box().grow().stretch();
          twofold = b.box().grow(2).height(20);
-     }).size(750, 100).padding(10).gap(20).at(ui::anchor::TopLeft);
+     })
+        .size(750, 100)
+        .padding(10)
+        .gap(20)
+        .at(ui::anchor::TopLeft);
     EXPECT_EQ(box(fixed), (std::array{10, 30, 90, 40}));
     EXPECT_EQ(box(single), (std::array{120, 10, 200, 80}));
     EXPECT_EQ(box(twofold), (std::array{340, 40, 400, 20}));
