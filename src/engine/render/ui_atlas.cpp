@@ -1,6 +1,7 @@
 #include "engine/render/ui_atlas.h"
 
 #include "engine/assets/fonts.h"
+#include "engine/base/log.h"
 
 #include <algorithm>
 
@@ -78,6 +79,7 @@ const UiAtlas::Place& UiAtlas::icon(char32_t code, int side, Color tint) {
     const auto [entry, isNew] = icons.try_emplace({code, side, tint.r, tint.g, tint.b});
     if (isNew) {
         Bitmap bitmap = fonts().emoji(code, side);
+        if (bitmap.rgba.empty()) log::warning("The emoji font has no icon U+{0:X}", static_cast<std::uint32_t>(code));
         if (tint != Color{}) recolor(bitmap, tint);
         entry->second = store(bitmap);
     }

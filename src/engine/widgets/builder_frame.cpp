@@ -67,6 +67,7 @@ Frame Builder::frame(const FrameOptions& options, const Content& content) {
             header(parts, options);
             const bool dialog = options.size == FrameSize::Dialog;
             auto body = box("body").grow().padding(BodyPadding, dialog ? BodyPadding : theme::Margin);
+            body->clipsChildren = true;
             parts.body = body.gap(dialog ? theme::Margin : theme::Gap).column(content);
         });
     });

@@ -98,6 +98,16 @@ float TextLayout::breakLines(float room) {
     return widest;
 }
 
+// Narrows the lines for as long as they stay as many, so that no word is left alone on the last.
+void TextLayout::balance(float room) {
+    const std::size_t count = lines.size();
+    for (float step = room / 4; step > 0.5f; step /= 2) {
+        breakLines(room - step);
+        if (lines.size() == count) room -= step;
+    }
+    breakLines(room);
+}
+
 // At the smallest size the limit on lines is lifted: another line is better than an overflow.
 void TextLayout::fit(Vec2 into) {
     if (std::exchange(box, into) == into) return;
@@ -105,8 +115,9 @@ void TextLayout::fit(Vec2 into) {
     for (size = fullSize;; size = std::max(theme::SmallestText, size - 2)) {
         const float widest = breakLines(room.x / size) * size;
         fits = widest <= room.x && height() - (LineHeight - 1) * size <= room.y;
-        if (size <= theme::SmallestText || (fits && lines.size() <= maxLines)) return;
+        if (size <= theme::SmallestText || (fits && lines.size() <= maxLines)) break;
     }
+    if (lines.size() > 1) balance(room.x / size);
 }
 
 void TextLayout::paint(Painter& painter, const Rect& area, Vec2 align, const TextStyle& style) const {

@@ -48,6 +48,7 @@ private:
     bool mayBreakBefore(std::size_t index) const;
     Line nextLine(std::size_t begin, float room) const;
     float breakLines(float room);
+    void balance(float room);
 
     std::vector<Cell> cells;
     std::vector<Line> lines;
