@@ -98,10 +98,15 @@ bool GpuMesh::has(Layer layer) const {
     return std::ranges::find(batches, layer, &Batch::layer) != batches.end();
 }
 
-void GpuMesh::draw(Layer layer, const Mat4& toClip, bool fromTownAngles) const {
-    for (const Batch& batch : batches)
-        if (batch.layer == layer && mayBeSeen(batch.bounds, toClip))
-            buffer.draw(batch.first, fromTownAngles ? batch.facingCount : batch.count);
+std::size_t GpuMesh::draw(Layer layer, const Mat4& toClip, bool fromTownAngles) const {
+    std::size_t sent = 0;
+    for (const Batch& batch : batches) {
+        if (batch.layer != layer || !mayBeSeen(batch.bounds, toClip)) continue;
+        const std::size_t count = fromTownAngles ? batch.facingCount : batch.count;
+        buffer.draw(batch.first, count);
+        sent += count;
+    }
+    return sent / 3;
 }
 
 bool mayBeSeen(const Bounds& box, const Mat4& toClip) {

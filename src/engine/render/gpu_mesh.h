@@ -19,8 +19,8 @@ public:
     const Bounds& bounds() const { return extent; }
     bool has(Layer layer) const;
     // `toClip` takes the mesh into the view. Seen from the town's angles, the faces that are turned
-    // away need not even be sent.
-    void draw(Layer layer, const Mat4& toClip, bool fromTownAngles) const;
+    // away need not even be sent. Returns the number of triangles that were.
+    std::size_t draw(Layer layer, const Mat4& toClip, bool fromTownAngles) const;
 
 private:
     struct Batch {

@@ -11,6 +11,9 @@ namespace {
 
 // Out of the way of the units that the UI uses.
 constexpr int ShadowUnit = 7;
+// OpenGL in software sorts triangles on this thread and fills them on the others, but only starts
+// filling when it is flushed. Real hardware would be slowed down by that.
+constexpr std::size_t TrianglesPerSoftwareFlush = 5000;
 
 // A face is one colour in the sun and one in the shade, so light is worked out at the corners and a
 // pixel only chooses between the two. Level ground in the sun has exactly its palette colour.
@@ -111,6 +114,10 @@ std::vector<const SceneView::Item*> itemsInSight(const SceneView& view) {
     return seen;
 }
 
+bool isSoftware() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
 } // namespace
 
 void setWindingFor(const Mat4& toWorld) {
@@ -127,6 +134,7 @@ gl::Program& MeshPainter::programFor(GpuMesh::Layer layer) {
 void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows) {
     shadows.texture().bind(ShadowUnit);
     const auto items = itemsInSight(view);
+    std::size_t unflushed = 0;
     for (const auto layer : {GpuMesh::Layer::Solid, GpuMesh::Layer::Water, GpuMesh::Layer::Ground}) {
         gl::Program* program = nullptr;
         for (const SceneView::Item* item : items) {
@@ -138,7 +146,11 @@ void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows) {
             setMaterial(*program, layer, item->material);
             setWindingFor(item->toWorld);
             const float alignment = glm::dot(glm::normalize(toLocal * view.forward), townViewDirection());
-            item->mesh->draw(layer, view.viewProjection * item->toWorld, view.orthographic && alignment > 0.99999f);
+            unflushed +=
+                item->mesh->draw(layer, view.viewProjection * item->toWorld, view.orthographic && alignment > 0.99999f);
+            if (unflushed < TrianglesPerSoftwareFlush || !isSoftware()) continue;
+            glFlush();
+            unflushed = 0;
         }
     }
 }
