@@ -1,0 +1,122 @@
+#include "platform/desktop/mixer_audio.h"
+
+#include "engine/base/log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace platform::desktop {
+namespace {
+
+// The form of the clips, so that they are held in memory no larger than they are on the disk.
+constexpr int SampleRate = 32000, Speakers = 1;
+constexpr int BufferSamples = 1024, Channels = 24;
+
+} // namespace
+
+// A source is a group of the mixer's channels.
+class MixerAudio::Mixer {
+public:
+    explicit Mixer(std::string soundsFolder) : folder(std::move(soundsFolder)) {}
+
+    ~Mixer() {
+        if (!opened.value_or(false)) return;
+        Mix_HaltChannel(-1);
+        for (const auto& [name, chunk] : chunks) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void start(Source source, const std::string& clip, bool loop) {
+        Mix_Chunk* chunk = load(clip);
+        const int channel = chunk ? Mix_GroupAvailable(-1) : -1;
+        if (channel < 0) return;
+        Mix_GroupChannel(channel, source);
+        owners[channel] = source;
+        Mix_Volume(channel, sources[source].volume);
+        Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    }
+
+    void stop(Source source) {
+        ++sources[source].stops;
+        if (opened.value_or(false)) Mix_HaltGroup(source);
+    }
+
+    void setVolume(Source source, float volume) {
+        sources[source].volume = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+        for (const auto& [channel, owner] : owners)
+            if (owner == source) Mix_Volume(channel, sources[source].volume);
+    }
+
+    int timesStopped(Source source) { return sources[source].stops; }
+
+    double secondsOf(const std::string& clip) {
+        const Mix_Chunk* chunk = load(clip);
+        return chunk ? static_cast<double>(chunk->alen) / sizeof(Sint16) / Speakers / SampleRate : 0;
+    }
+
+private:
+    struct SourceState {
+        int volume = MIX_MAX_VOLUME;
+        int stops = 0;
+    };
+
+    static bool openDevice() {
+        if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Speakers, BufferSamples, nullptr, 0) != 0) {
+            engine::log::warning("There is no sound: {0}", Mix_GetError());
+            return false;
+        }
+        Mix_AllocateChannels(Channels);
+        return true;
+    }
+
+    Mix_Chunk* load(const std::string& clip) {
+        if (!opened) opened = openDevice();
+        if (!*opened) return nullptr;
+        const auto [entry, isNew] = chunks.try_emplace(clip);
+        if (isNew && !(entry->second = Mix_LoadWAV((folder + "/" + clip).c_str())))
+            engine::log::warning("The sound {0} cannot be read: {1}", clip, Mix_GetError());
+        return entry->second;
+    }
+
+    std::string folder;
+    std::optional<bool> opened;
+    std::map<std::string, Mix_Chunk*> chunks;
+    std::map<Source, SourceState> sources;
+    std::map<int, Source> owners; // by channel
+};
+
+MixerAudio::MixerAudio(std::string soundsFolder) : mixer(std::make_unique<Mixer>(std::move(soundsFolder))) {}
+
+MixerAudio::~MixerAudio() = default;
+
+void MixerAudio::play(Source source, const std::string& clip, bool loop) {
+    stop(source);
+    worker.post([this, source, clip, loop] { mixer->start(source, clip, loop); });
+}
+
+void MixerAudio::loopAfter(Source source, const std::string& clip, const std::string& intro) {
+    stop(source);
+    worker.post([this, source, clip, intro] {
+        const auto begin = [this, source, clip, stops = mixer->timesStopped(source)] {
+            if (mixer->timesStopped(source) == stops) mixer->start(source, clip, true);
+        };
+        worker.post(begin, mixer->secondsOf(intro));
+        // Read now, so that it is at hand when the intro ends.
+        mixer->secondsOf(clip);
+    });
+}
+
+void MixerAudio::playOneShot(Source source, const std::string& clip) {
+    worker.post([this, source, clip] { mixer->start(source, clip, false); });
+}
+
+void MixerAudio::stop(Source source) {
+    worker.post([this, source] { mixer->stop(source); });
+}
+
+void MixerAudio::setVolume(Source source, float volume) {
+    worker.post([this, source, volume] { mixer->setVolume(source, volume); });
+}
+
+} // namespace platform::desktop

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/audio.h"
+#include "platform/desktop/worker.h"
+
+#include <memory>
+
+namespace platform::desktop {
+
+// Sound through SDL2_mixer. Opening the device and reading clips take time, so all of it happens on
+// a worker, from the first sound on. Without a device the game is silent, and the log says so.
+class MixerAudio : public Audio {
+public:
+    explicit MixerAudio(std::string soundsFolder);
+    ~MixerAudio() override;
+
+    void play(Source source, const std::string& clip, bool loop) override;
+    void loopAfter(Source source, const std::string& clip, const std::string& intro) override;
+    void playOneShot(Source source, const std::string& clip) override;
+    void stop(Source source) override;
+    void setVolume(Source source, float volume) override;
+
+private:
+    class Mixer;
+
+    std::unique_ptr<Mixer> mixer; // the worker's own
+    Worker worker;
+};
+
+} // namespace platform::desktop
