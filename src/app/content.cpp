@@ -9,6 +9,7 @@
 #include "engine/world3d/models.h"
 #include "features/data_rules.h"
 #include "missions/data_rules.h"
+#include "services/data_rules.h"
 #include "vehicles/data_rules.h"
 #include "world/data_rules.h"
 
@@ -24,6 +25,7 @@ void checkContent() {
     checkWorldData();
     checkMissionData();
     checkVehicleData();
+    checkServicesData();
     checkFeatureData();
 }
 

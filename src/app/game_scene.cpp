@@ -17,6 +17,12 @@
 #include "features/treasure_box_controller.h"
 #include "missions/building_missions_controller.h"
 #include "missions/event_missions_controller.h"
+#include "services/daily_ads_controller.h"
+#include "services/deep_link_controller.h"
+#include "services/iap_controller.h"
+#include "services/interstitial_controller.h"
+#include "services/notification_controller.h"
+#include "services/watch_ad_controller.h"
 #include "tutorial/tutorial_controller.h"
 #include "vehicles/drivers_controller.h"
 #include "vehicles/vehicle_draw_controller.h"
@@ -41,6 +47,11 @@ void buildGameScene(engine::Node& scene) {
         InputController::Options{.continuousSwipe = true, .controlProfiles = {{ControlMode::Swipe, 0.5f, 0.5f}}});
 
     // Services
+    scene.spawn<WatchAdController>("WatchAdController");
+    scene.spawn<InterstitialController>("InterstitialController");
+    scene.spawn<DailyAdsController>("DailyAdsController");
+    scene.spawn<NotificationController>("NotificationController");
+    scene.spawn<DeepLinkController>("DeepLinkController");
 
     // Goods
     scene.spawn<StorageController>("StorageController");
@@ -77,6 +88,9 @@ void buildGameScene(engine::Node& scene) {
     scene.spawn<GameController>("GameController");
 
     // Screens
+
+    // Everything that grants or shows a purchase is listening now.
+    IAPController::Instance->startDelivering();
 }
 
 } // namespace haulton

@@ -5,6 +5,7 @@
 #include "core/player_level.h"
 #include "economy/manufacture_type.h"
 #include "engine/scene/singleton.h"
+#include "platform/plain_value.h"
 #include "vehicles/vehicle_type.h"
 
 namespace haulton {
@@ -157,6 +158,10 @@ public:
     void cancelInspect();
     void loadMap(MapType mapType);
 
+    // Codes
+
+    bool isResolvingDeepLink() const { return claimInFlight != 0; }
+
 private:
     // Session
     void onCreate() override;
@@ -200,7 +205,22 @@ private:
     void initCodes();
     void listenToCodes();
     void openResolveDeepLink();
+    void resolveWaitingCodes();
+    void OnCodeDetected(const std::string& code, const std::string& prefix);
+    engine::Routine getDeepLinkFromScannedData(std::string uri);
+    void resolveDeepLink();
+    void resolveLinkContent(const std::string& linkContent);
+    void onQRCodeClaimReplied(const std::string& linkContent, const platform::PlainMap& reply);
+    void onQRCodeClaimFailed();
+    void handleFailedQRContent(const std::string& linkContent, DeepLinkFailReason reason);
+    void failClaim(DeepLinkFailReason reason);
+    void claimCodeContent(const std::string& linkContent, const std::string& vID);
     void checkDeepLinkResolveTimeout();
+
+    // Claims are numbered from 1, so that a reply counts only for the one that asked for it.
+    int claimsMade = 0;
+    int claimInFlight = 0;
+    engine::Action waitingScan;
 };
 
 } // namespace haulton

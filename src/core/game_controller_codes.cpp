@@ -176,8 +176,9 @@ void GameController::claimCodeContent(const std::string& linkContent, const std:
     DeepLinkController::Instance->saveDeepLink(linkContent);
     VehicleDrawController::Instance->gainVehicle(vID, VehicleDrawSource::Code);
     // A confirmed code is gone for good, so the truck must be on the disk first.
-    engine::save().afterCommit(
-        this, [linkContent] { CloudFunctionsController::Instance->call("confirmClaim", claimParameters(linkContent)); });
+    engine::save().afterCommit(this, [linkContent] {
+        CloudFunctionsController::Instance->call("confirmClaim", claimParameters(linkContent));
+    });
     OnDeepLinkClaimed();
     engine::log::info("Claimed {0} from QR code", vID);
 }

@@ -56,7 +56,9 @@ public:
 
     // Interstitials
 
-    bool isInterstitialAvailable(Tag adTag = MANAGED_ADTAG_INTERSTITIAL) const { return interstitial.isAvailable(adTag); }
+    bool isInterstitialAvailable(Tag adTag = MANAGED_ADTAG_INTERSTITIAL) const {
+        return interstitial.isAvailable(adTag);
+    }
     bool showInterstitial(Tag adTag = MANAGED_ADTAG_INTERSTITIAL) { return interstitial.show(adTag); }
     bool canLoadInterstitial() const { return interstitial.canLoad(); }
     bool canLoadAndShowInterstitialAd() const { return interstitial.canLoadAndShow(); }

@@ -22,8 +22,8 @@ void AdNetworkRota::configure(const std::vector<AdNetworkProfile>& profiles) {
     _networks.clear();
     _networkWeights.clear();
     for (const AdNetworkProfile& profile : profiles) {
-        if (!servesThisDevice(profile.platform)) continue;
-        _networks.push_back(profile.network);
+        if (!servesThisDevice(profile.platform.member)) continue;
+        _networks.push_back(profile.network.member);
         _networkWeights.push_back(std::clamp(profile.weight, 0, MaxWeight));
     }
 }

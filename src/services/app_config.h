@@ -5,9 +5,23 @@
 
 namespace haulton {
 
+// In this one file an enum may be given by its number too.
+template <engine::NamedEnum E> struct NameOrNumber {
+    E member;
+
+    void transfer(engine::Archive& archive) {
+        if (!archive.isNumber()) return archive.value(member);
+        int number = 0;
+        archive.value(number);
+        if (!enumTable(member).contains(number))
+            archive.fail(fmt::format("{0} is no {1}", number, enumTable(member).typeName));
+        member = static_cast<E>(number);
+    }
+};
+
 struct AdNetworkProfile {
-    PlatformType platform = PlatformType::Universal;
-    AdNetworkType network = AdNetworkType::None;
+    NameOrNumber<PlatformType> platform{PlatformType::Universal};
+    NameOrNumber<AdNetworkType> network{AdNetworkType::None};
     int weight = 1;
     ENGINE_FIELDS(platform, network, weight)
 };
@@ -41,7 +55,7 @@ struct AppConfig {
     static constexpr auto File = "appConfig/defaultConfig.json";
 
     int versionCode = 0;
-    ADType autoAdType = ADType::Interstitial;
+    NameOrNumber<ADType> autoAdType{ADType::Interstitial};
     AdMediationProfile adMediationProfile;
     AppCustomData customData;
     ENGINE_FIELDS(versionCode, autoAdType, adMediationProfile, customData)

@@ -96,11 +96,4 @@ void DeepLinkController::saveDeepLink(const std::string& code) {
     engine::log::info("Link {0} saved", platform::maskCode(code));
 }
 
-void DeepLinkController::removeDeepLink(const std::string& code) {
-    if (!isDeepLinkPresent(code)) return engine::log::info("Do not have {0}", platform::maskCode(code));
-    DeepLinkSave::Instance->removeCustomSaveData(code);
-    DeepLinkSave::Instance->save();
-    engine::log::info("Link {0} removed", platform::maskCode(code));
-}
-
 } // namespace haulton

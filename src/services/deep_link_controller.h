@@ -48,7 +48,6 @@ public:
     bool isDeepLinkResolveStillValid(const std::optional<std::string>& linkContent = std::nullopt) const;
 
     void saveDeepLink(const std::string& code);
-    void removeDeepLink(const std::string& code);
     bool isDeepLinkPresent(const std::string& code) const;
 
 private:

@@ -91,7 +91,8 @@ private:
     void onPurchased(const platform::StoreProduct& product);
     void onPurchaseFailed(const std::string& productID, platform::PurchaseFailure reason);
     void processPurchase(const platform::StoreProduct& product);
-    void confirmWhenSaved();
+    void grant(const platform::StoreProduct& product, const InAppPurchaseInfo& info);
+    static void refuse(const PendingPurchase& purchase, platform::PurchaseFailure reason);
     PendingPurchase takePending(const std::string& productID);
     const platform::StoreProduct* findOwnedSubscription(const std::string& productID) const;
     std::optional<platform::SubscriptionInfo> readSubscription(const std::string& productID) const;
@@ -101,7 +102,6 @@ private:
     engine::OrderedMap<std::string, const InAppPurchaseInfo*> _iapInfoMaps;
     std::vector<const InAppPurchaseInfo*> _l_restoredPurchases;
     std::vector<platform::StoreProduct> held;
-    std::vector<std::string> unconfirmed;
     PendingPurchase pending;
     engine::Lifetime restoreCallbacks;
     bool isInited = false, storeReady = false, delivering = false, restoring = false, b_purchasing = false;

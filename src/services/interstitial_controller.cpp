@@ -34,12 +34,13 @@ std::array<int, 4> versionOf(std::string_view text) {
 }
 
 bool isAnyUIOpen() {
-    return GameController::Instance->isUIOpened() || ui::Popup::isAnyVisible() ||
+    return GameController::Instance->isUIOpened() || ui::PopupDatabase::Instance->isAnyVisible() ||
            (TutorialUIController::Instance && TutorialUIController::Instance->isOpened());
 }
 
 bool fits(ProductType product, int amount) {
-    return StorageController::Instance->isStorageEnough(ProductsController::Instance->getStorageNeeded(product, amount));
+    return StorageController::Instance->isStorageEnough(
+        ProductsController::Instance->getStorageNeeded(product, amount));
 }
 
 engine::TimeSpan timeSince(engine::DateTime moment) {
@@ -68,8 +69,8 @@ void InterstitialController::onEnable() {
     });
     listen(AdMediationController::OnIncentivizedAdCompleted, [] { ad_ledger::record(1); });
     listen(AdMediationController::OnInterstitialClosed, [this] {
-        ad_ledger::record(
-            RemoteConfigController::Instance->getValue("interstitial_interstitialWeight", InterstitialToRewardedAdRatio));
+        ad_ledger::record(RemoteConfigController::Instance->getValue("interstitial_interstitialWeight",
+                                                                     InterstitialToRewardedAdRatio));
     });
 }
 

@@ -51,6 +51,7 @@ private:
     bool isOfferDue();
     bool isVersionCompatible() const;
     std::optional<Offer> pickOffer() const;
+    void makeOffer();
     void confirm(const Offer& offer);
     void grant(const Offer& offer);
     engine::DateTime windowStart() const;

@@ -62,6 +62,10 @@ std::vector<std::string> PopupDatabase::names() const {
     return all;
 }
 
+bool PopupDatabase::isAnyVisible() const {
+    return std::ranges::any_of(node().getAllInChildren<Popup>(), [](Popup* popup) { return popup->node().isActive(); });
+}
+
 void PopupDatabase::enqueue(Popup& popup) {
     if (std::ranges::find(queue, engine::Handle<Popup>(popup)) != queue.end()) return;
     queue.emplace_back(popup);

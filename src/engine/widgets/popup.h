@@ -57,6 +57,7 @@ public:
     // A fresh copy, built and still hidden; null for an unknown name.
     Popup* get(std::string_view name);
     std::vector<std::string> names() const;
+    bool isAnyVisible() const;
 
 private:
     friend class Popup;

@@ -1,6 +1,8 @@
 #include "ui/screens.h"
 
+#include "engine/widgets/button.h"
 #include "engine/widgets/popup.h"
+#include "services/app_audio_controller.h"
 #include "services/views/daily_ads_ui_controller.h"
 #include "services/views/daily_ads_ui_popup_info.h"
 #include "services/views/interstitial_ads_popup_info.h"
@@ -10,6 +12,7 @@
 namespace haulton {
 
 void addServicesScreens(engine::Node& screens, ui::PopupDatabase& popups) {
+    ui::Button::OnAnyClick.subscribe(&screens, [] { AppAudioController::playSFX("click"); });
     screens.spawn<SettingsUIController>("SettingsUIController");
     screens.spawn<DailyAdsUIController>("DailyAdsUIController");
     screens.spawn<RatingSystemController>("RatingSystemController");
