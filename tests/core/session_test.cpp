@@ -1,7 +1,7 @@
 #include "economy/economy_test.h"
 #include "economy/manufacture_controller.h"
-#include "features/daily_rewards.h"
 #include "engine/scene/engine.h"
+#include "features/daily_rewards.h"
 
 namespace haulton {
 namespace {

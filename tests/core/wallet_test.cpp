@@ -38,17 +38,18 @@ TEST_F(Wallet, EachCurrencyIsSavedOnItsOwn) {
 TEST_F(Wallet, KnowsWhichPricesCanBePaid) {
     setWallet(Key, 10);
     FragmentController::Instance->addFrags("f_vehicle_up_ssr", 4);
-    const std::tuple<int, CurrencyType, bool> cases[] = {
-        {10, Key, true},  {11, Key, false}, {4, Fragment, true}, {5, Fragment, false}, {99, Free, true},   {99, IAP, true},
-        {99, Code, true}, {99, None, true}, {0, Stage, false},   {0, Custom3, false},  {2, AD, false}};
+    const std::tuple<int, CurrencyType, bool> cases[] = {{10, Key, true},      {11, Key, false}, {4, Fragment, true},
+                                                         {5, Fragment, false}, {99, Free, true}, {99, IAP, true},
+                                                         {99, Code, true},     {99, None, true}, {0, Stage, false},
+                                                         {0, Custom3, false},  {2, AD, false}};
     for (const auto& [price, type, payable] : cases)
         EXPECT_EQ(hub().hasEnoughCurrency(price, type, "f_vehicle_up_ssr"), payable) << price << engine::enumName(type);
 }
 
 // At 30 and 90 minutes, double precision on the float ratios would ask for one diamond more.
 TEST_F(Wallet, HurryingIsPricedInSinglePrecision) {
-    const std::tuple<float, int, int> cases[] = {{-2, 1, 1},  {0.5f, 1, 1},  {3, 1, 1},   {7.5f, 1, 3}, {10, 1, 4},
-                                                 {10.5f, 2, 4}, {30, 3, 10}, {90, 9, 30}, {95, 10, 32}};
+    const std::tuple<float, int, int> cases[] = {{-2, 1, 1},    {0.5f, 1, 1}, {3, 1, 1},   {7.5f, 1, 3}, {10, 1, 4},
+                                                 {10.5f, 2, 4}, {30, 3, 10},  {90, 9, 30}, {95, 10, 32}};
     for (const auto& [minutes, truck, factory] : cases) {
         EXPECT_EQ(hub().getInstantCompleteVehicleJobPrice(minutes), truck) << minutes;
         EXPECT_EQ(hub().getInstantCompleteManufacturePrice(minutes), factory) << minutes;
@@ -101,7 +102,8 @@ TEST_F(RewardsItems, DrawsAreFreeAndRecordWhoGaveThem) {
 TEST_F(RewardsItems, OnlyTheListedIDsGrantAnything) {
     const auto fragments = [] {
         int held = 0;
-        for (const auto& kind : engine::table<FragmentProfile>()) held += FragmentController::Instance->getFrags(kind.ID);
+        for (const auto& kind : engine::table<FragmentProfile>())
+            held += FragmentController::Instance->getFrags(kind.ID);
         return held;
     };
     const int before = fragments();

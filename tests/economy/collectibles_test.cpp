@@ -28,7 +28,7 @@ TEST_F(Fragments, NothingIsStoredForAnUnknownKindOrByTakingFromOneNeverHeld) {
     fragments().addFrags("f_unknown", 3);
     fragments().reduceFrags(ID, 3);
     EXPECT_EQ(log.errors, (std::vector<std::string>{"Cannot register frag as no frag profile found: f_unknown",
-                                                      "Save doesn't have record of f_vehicle_up_ssr."}));
+                                                    "Save doesn't have record of f_vehicle_up_ssr."}));
     EXPECT_EQ(fragments().getFrags("f_unknown"), 0);
 }
 
@@ -36,7 +36,8 @@ TEST_F(Fragments, AreTakenOnlyWhenTheyConvertIntoSomething) {
     auto& row = *engine::findBy(engine::data().table<FragConversion>(), &FragConversion::rank, FragmentRank::SSR);
     fragments().addFrags(ID, 10);
     std::vector<CurrencyAmount> paid;
-    for (const auto& [to, each] : {CurrencyAmount{CurrencyType::None, 25}, {CurrencyType::Coin, 0}, {CurrencyType::Coin, 25}}) {
+    for (const auto& [to, each] :
+         {CurrencyAmount{CurrencyType::None, 25}, {CurrencyType::Coin, 0}, {CurrencyType::Coin, 25}}) {
         row = {row.rank, to, each};
         fragments().convertToCurrency(ID, 4, [&](int amount, CurrencyType type) { paid.push_back({type, amount}); });
     }
