@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "world/logistics_journey.h"
+#include "world/managed_traffic_path.h"
 #include "world/map_profile.h"
 
 namespace haulton {
@@ -25,6 +26,8 @@ public:
     const int tier;
     std::vector<Building*> buildings;
     std::vector<LogisticsJourney> logisticsJourneys;
+    // Filled by the first init, like the two lists above.
+    TrafficPaths trafficPaths;
 };
 
 } // namespace haulton
