@@ -25,7 +25,10 @@ void hammer(Track& track, int blows) {
 
 const Effect Effects[] = {
     {"click", 0.08, 0.22, [](Track& t) { t.note(Knock, G + Up, 0, 0.06); }},
-    {"warning", 0.45, 0.36, [](Track& t) { t.run(Mallet, {E, C}, 0, 0.13, 0.3); }},
+    {"warning", 0.45, 0.36,
+     [](Track& t) {
+         t.run(Mallet, {E, C}, 0, 0.13, 0.3);
+     }},
     {"confirm_manufactory", 0.5, 0.36,
      [](Track& t) {
          hammer(t, 1);
@@ -56,20 +59,28 @@ const Effect Effects[] = {
          t.whoosh(0, 0.28, 2);
          t.run(Bell, {G + Up, C + High}, 0.18, 0.07, 0.55);
      }},
-    {"unlock_driver", 0.9, 0.4, [](Track& t) { t.run(Piano, {G, C + Up, G, E + Up}, 0, 0.11, 0.5); }},
+    {"unlock_driver", 0.9, 0.4,
+     [](Track& t) {
+         t.run(Piano, {G, C + Up, G, E + Up}, 0, 0.11, 0.5);
+     }},
     {"draw_vehicle", 0.9, 0.38,
      [](Track& t) {
          t.whoosh(0, 0.6, 1.2);
          t.run(Mallet, {C, D, E, G, A, C + Up, D + Up, E + Up}, 0, 0.065, 0.35);
      }},
     {"draw_frag", 0.7, 0.36,
-     [](Track& t) { t.run(Mallet, {E + Up, C + Up, G + Up, D + Up, A + Up}, 0, 0.07, 0.35); }},
+     [](Track& t) {
+         t.run(Mallet, {E + Up, C + Up, G + Up, D + Up, A + Up}, 0, 0.07, 0.35);
+     }},
     {"result_vehicle", 1.8, 0.48,
      [](Track& t) {
          t.run(Bell, {G, C + Up, E + Up}, 0, 0.11, 0.4, 0.8);
          t.run(Piano, {C, G, E + Up, G + Up, C + High}, 0.36, 0.015, 1.3, 0.55);
      }},
-    {"result_frag", 1.1, 0.42, [](Track& t) { t.run(Bell, {C + Up, E + Up, G + Up, C + High}, 0, 0.075, 0.8); }},
+    {"result_frag", 1.1, 0.42,
+     [](Track& t) {
+         t.run(Bell, {C + Up, E + Up, G + Up, C + High}, 0, 0.075, 0.8);
+     }},
     {"decompose", 0.8, 0.38,
      [](Track& t) {
          t.run(Knock, {E + Up, A, C + Up, E, G}, 0, 0.065, 0.1);

@@ -32,8 +32,9 @@ struct Step {
 using Tune = std::vector<std::vector<Step>>; // bar by bar, an octave below where it sounds
 
 const Tune FirstTune{
-    {{E, 1.5}, {G, 0.5}, {E, 1}, {D, 1}}, {{C, 2}, {Rest, 1}, {E, 1}}, {{F, 1.5}, {A, 0.5}, {G, 1}, {F, 1}},
-    {{D, 3}, {Rest, 1}},                  {{E, 1.5}, {G, 0.5}, {B, 2}}, {{A, 1.5}, {G, 0.5}, {E, 2}},
+    {{E, 1.5}, {G, 0.5}, {E, 1}, {D, 1}}, {{C, 2}, {Rest, 1}, {E, 1}},
+    {{F, 1.5}, {A, 0.5}, {G, 1}, {F, 1}}, {{D, 3}, {Rest, 1}},
+    {{E, 1.5}, {G, 0.5}, {B, 2}},         {{A, 1.5}, {G, 0.5}, {E, 2}},
     {{F, 1}, {E, 1}, {D, 1}, {C, 1}},     {{D, 3}, {Rest, 1}},
 };
 const Tune SecondTune{
