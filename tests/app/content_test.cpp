@@ -3,6 +3,7 @@
 #include "core/level_unlock.h"
 #include "core/player_level.h"
 #include "core/progression.h"
+#include "engine/base/run_local.h"
 #include "economy/manufacture_profile.h"
 #include "economy/storage_level.h"
 #include "missions/building_mission_profile.h"
@@ -100,6 +101,7 @@ TEST_F(Content, ABrokenRuleIsReportedWithItsFileAndReason) {
         {"event_missions", "name a subscription", [&] { slots()[4].iapSKU_android = "nothing"; }},
     };
     for (const auto& [file, reason, damage] : cases) {
+        engine::endRun(); // what was made from the last folder points into it
         data = engine::DataFolder(build::resourceFolder("data"));
         damage();
         EXPECT_THAT(checkContent, testing::ThrowsMessage<engine::DataError>(
