@@ -86,7 +86,7 @@ struct Crate {
     ENGINE_FIELDS(fruit, weight, counts, labels)
 };
 
-TEST(Records, FromASaveForgiveWhatAnotherVersionWrote) {
+TEST(JsonRecords, FromASaveForgiveWhatAnotherVersionWrote) {
     const auto crate = fromJson<Crate>(R"({"fruit": 6, "counts": null, "colour": 1})", Strictness::Lenient);
     EXPECT_EQ(toJson(crate), R"({"fruit":"Plum","weight":0.1,"counts":[],"labels":{}})");
 }
