@@ -44,6 +44,7 @@ public:
 
     // Enters a popup in the open list or takes it out. Hiding a popup takes it out too.
     void uiOpen(ui::Popup* popup, bool open);
+    bool isOpen(ui::Popup& popup) const;
     bool isAnyPopupOpen() const { return !list_openPopup.empty(); }
 
     // Messages and questions.
@@ -110,6 +111,8 @@ public:
 
 private:
     void onStart() override;
+    void onOpenRating(ui::Popup* popup, bool open) { uiOpen(popup, open); }
+    void showVehicleDrawInfo(const std::array<float, 4>& odds, const engine::Sprite& spr_box);
 
     std::vector<engine::Handle<ui::Popup>> list_openPopup;
     engine::Handle<ui::Popup> connectingPopup;

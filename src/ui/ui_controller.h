@@ -4,6 +4,7 @@
 #include "economy/manufacture_type.h"
 #include "economy/product_type.h"
 #include "engine/scene/singleton.h"
+#include "features/shop_page_type.h"
 #include "ui/ad_result.h"
 #include "ui/scene_state.h"
 #include "vehicles/vehicle_type.h"
@@ -17,11 +18,11 @@ class Text;
 namespace haulton {
 
 class Hud;
-enum class ShopPageType : int;
 struct BuildingData;
 struct BuildingProfile;
 struct FragPurchase;
 struct InAppPurchaseInfo;
+struct LevelUnlock;
 struct TutorialProfile;
 struct VehicleDrawProfile;
 struct VehicleProfile;
@@ -39,7 +40,6 @@ public:
     static inline engine::Event<SceneState> OnChangeState; // also when it is set to what it was
     static inline engine::Event<MapType, BuildingType, bool, ManufactureType> OnRedirectBuilding; // bool: to upgrade
     static inline engine::Event<DisplayIndicatorMode> OnToggleIndicator;
-    static inline engine::Event<const std::string&> OnClickedAds;
 
     SceneState getCurrentState() const { return _currentState; }
     DisplayIndicatorMode getDisplayIndicatorMode() const { return _currentDisplayIndicator; }
@@ -52,23 +52,23 @@ public:
 
     // Pages. Each does nothing when its page is the current one.
     void toMainScene();
-    void toMissionPage();
-    void toMapPage();
-    void toFactory();
-    void toVehiclePage();
-    void toStorage();
+    void toMissionPage() { openPage(SceneState::Mission, "event_missionPage"); }
+    void toMapPage() { openPage(SceneState::Map, "event_mapPage"); }
+    void toFactory() { openPage(SceneState::Factory, "event_factoryPage"); }
+    void toVehiclePage() { openPage(SceneState::Vehicles, "event_vehiclesPage"); }
+    void toStorage() { openPage(SceneState::Store, "event_storage"); }
     void toShopPage(ShopPageType tab);
-    void transitionScene();
+    void transitionScene() { openPage(SceneState::Transition, "event_transition"); }
     void toMissionListing();
     void toRssListing();
 
     // Where a "not enough" prompt leads.
-    void redirectToDailyShop();
-    void redirectToShopDiamond();
-    void redirectToShopCoin();
-    void redirectToDrawVehicle();
-    void redirectToDriver();
-    void redirectToDragFragment();
+    void redirectToDailyShop() { toShopPage(ShopPageType::Daily); }
+    void redirectToShopDiamond() { toShopPage(ShopPageType::Diamonds); }
+    void redirectToShopCoin() { toShopPage(ShopPageType::Coins); }
+    void redirectToDrawVehicle() { toShopPage(ShopPageType::Vehicles); }
+    void redirectToDriver() { toShopPage(ShopPageType::Drivers); }
+    void redirectToDragFragment() { toShopPage(ShopPageType::Fragment); }
     void redirectToStorage() { toStorage(); }
 
     // Opens a building as a tap on it would, on whichever map it stands.
@@ -80,16 +80,15 @@ public:
 
     void readyAskForRate();
     void askForRating();
-    void showAds(const std::string& reason);
     void reportAdsClose(std::string_view reason, AdResult result);
 
     // The HUD's buttons.
     void ui_clickedShop_generic();
-    void ui_clickedShop_diamonds();
-    void ui_clickedShop_coins();
-    void ui_clickedShop_vehicles();
-    void ui_clickedShop_driver();
-    void ui_clickedShop_Frag();
+    void ui_clickedShop_diamonds() { clickedShop(ShopPageType::Diamonds); }
+    void ui_clickedShop_coins() { clickedShop(ShopPageType::Coins); }
+    void ui_clickedShop_vehicles() { clickedShop(ShopPageType::Vehicles); }
+    void ui_clickedShop_driver() { clickedShop(ShopPageType::Drivers); }
+    void ui_clickedShop_Frag() { clickedShop(ShopPageType::Fragment); }
     void ui_clickedStorage();
     void ui_clickedVehiclesPage();
     void ui_clickedMap();
@@ -102,7 +101,7 @@ public:
     void ui_clicked_missionList() { toMissionListing(); }
     void ui_clicked_rssList() { toRssListing(); }
     void ui_clicked_manufacture();
-    void ui_clickedTutorialPin();
+    void ui_clickedTutorialPin() { engine::run(pinnedHintAction); }
     void toggleIndicator();
 
     // Called back by the navigation graph.
@@ -131,12 +130,12 @@ public:
     // The HUD. A counter punches only when its number changes.
     Hud& hud() const { return *ownHud; }
     void updateCurrency(CurrencyType type);
-    void updateCoins();
-    void updateDiamonds();
-    void updateKeys();
-    void updateBlueprint();
-    void updateResearch();
-    void updateTicket();
+    void updateCoins() { updateCurrency(CurrencyType::Coin); }
+    void updateDiamonds() { updateCurrency(CurrencyType::Diamond); }
+    void updateKeys() { updateCurrency(CurrencyType::Key); }
+    void updateBlueprint() { updateCurrency(CurrencyType::Blueprint); }
+    void updateResearch() { updateCurrency(CurrencyType::Research); }
+    void updateTicket() { updateCurrency(CurrencyType::Ticket); }
     void updatePopulation();
     void updateDrivers();
     void updatePlayerLevel(bool isLevelup);
@@ -163,9 +162,10 @@ private:
     void onStart() override;
     void update() override;
 
-    bool openPage(SceneState page, const char* eventName);
+    void openPage(SceneState page, const char* eventName);
     void closePanels();
-    void showMainScene(bool withCurrencies);
+    void clickedShop(ShopPageType tab);
+    void refreshMainScene();
     void updateIndicator(DisplayIndicatorMode mode);
     void updateDriverCount();
     engine::Routine dailyAdsChecking();
@@ -176,10 +176,14 @@ private:
     void offerBuilding(const BuildingData& data);
     void openSpecialBuilding(BuildingType building, ManufactureType manufactureType);
     void onVehicleDrawn(const VehicleProfile& profile, VehicleDrawSource source, const VehicleDrawProfile* drawProfile);
+    bool sendDrawResultEvent();
     void onFragObtained(const std::string& id, int amount, const FragPurchase& fragPurchase);
     void onPurchaseSuccess(const InAppPurchaseInfo& info);
     void showPurchasedCurrency(CurrencyType type, int amount);
     void onPuchaseFail();
+    void onClaimedLevelUnlocks(const LevelUnlock& unlock);
+    void onMissionRewardsClaimed(int exp, const std::vector<CurrencyAmount>& currencies);
+    void onlevelupOpen(bool open);
     void onUIOpen(bool open);
     void onTutorialNeedPinned(const TutorialProfile& profile);
     void onTutorialStepUIStarted(int step);
@@ -188,10 +192,11 @@ private:
     Hud* ownHud = nullptr;
     SceneState _currentState = SceneState::None;
     DisplayIndicatorMode _currentDisplayIndicator = DisplayIndicatorMode::Normal;
-    const TutorialProfile* _currentTutorialProfile = nullptr;
+    engine::Action pinnedHintAction;
     bool _isClaimingRewards = false; // a reward is still on its way to the counters
     bool _isShowingPlayerLevelInfo = false;
     bool _needUpdateDriverStatus = false;
+    int shownCountdown = -1;
     int earlyBirdGift = 1000, supportGift = 400;
 };
 

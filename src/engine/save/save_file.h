@@ -54,6 +54,8 @@ public:
     const std::string& path() const { return file; }
     // The good copy was put in place when the save opened, and the player should be told.
     bool wasRestored() const { return restored; }
+    // The last commit failed.
+    bool isFailing() const { return failing; }
 
     Preferences preferences;
 

@@ -1,0 +1,46 @@
+#include "ui/views/map_transition.h"
+
+#include "engine/scene/tween.h"
+#include "ui/page.h"
+#include "world/maps_controller.h"
+
+namespace haulton {
+namespace {
+
+constexpr float DriveDistance = 700, DriveSeconds = 0.7f;
+constexpr float RoadHeight = 120, DashLength = 90, DashHeight = 10;
+constexpr int Dashes = 18;
+
+} // namespace
+
+void MapTransition::onCreate() {
+    view = &createPageView(*this, SceneState::Transition);
+    view->OnShowStarted.subscribe(this, &MapTransition::setOff);
+    // This is heard before the shell raises the curtain, which subscribes only when it starts.
+    MapsController::OnMapLoadStarted.subscribe(this, [this](MapType map) { destination = map; });
+}
+
+void MapTransition::build(ui::Builder& b) {
+    view->skin = {theme::Sky};
+    view->blocksInput = true;
+    b.column([&] {
+        b.column([&] {
+            b.label("transition_to", theme::LightTitle);
+            tmp_destination = b.text("tmp_destination", theme::Banner.outlined(theme::BlueLip));
+        }).center().gap(theme::GapTiny).grow(3);
+        b.row([&] {
+            for (int dash = 0; dash < Dashes; ++dash) b.box().skin({theme::Ivory, theme::Round}).size(DashLength, DashHeight);
+            truck = b.icon("🚚", theme::IconHuge).at(ui::anchor::Center, ui::anchor::Bottom, {0, theme::IconSmall});
+        }).skin({theme::Muted}).height(RoadHeight).gap(DashLength / 2).center();
+        b.box().skin({theme::Green}).grow();
+    }).cover().gap(0);
+}
+
+void MapTransition::setOff() {
+    tmp_destination->setKey(engine::enumName(destination));
+    stopOwnTweens();
+    truck->position.x = DriveDistance / 2;
+    engine::tweenMove(*this, *truck, {-DriveDistance / 2, 0, 0}, DriveSeconds).ease(engine::Ease::Linear);
+}
+
+} // namespace haulton

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/currency.h"
+#include "engine/base/action.h"
+
+namespace ui {
+class Button;
+}
+
+namespace haulton {
+
+// The number, in red unless the player has enough. Red wants a dark pill or a pale card to stand on.
+std::string amountText(int amount, bool isEnough);
+
+// Makes a button show a price, in the colour of its kind: an amount of a stored currency, which is
+// red while the player is short of it, "Watch" for an ad, or "Free".
+void showPrice(ui::Button& button, CurrencyAmount price);
+
+// Says that the player cannot pay this, and offers the shop. `toShop` replaces the usual way there,
+// for a caller that must close something first or is the shop itself.
+void showNotEnough(CurrencyAmount price, engine::Action toShop = {});
+
+} // namespace haulton
