@@ -24,6 +24,7 @@
 #include "services/notification_controller.h"
 #include "services/watch_ad_controller.h"
 #include "tutorial/tutorial_controller.h"
+#include "ui/screens.h"
 #include "vehicles/drivers_controller.h"
 #include "vehicles/vehicle_draw_controller.h"
 #include "vehicles/vehicle_level_controller.h"
@@ -91,6 +92,7 @@ void buildGameScene(engine::Node& scene) {
 
     // Everything that grants or shows a purchase is listening now.
     IAPController::Instance->startDelivering();
+    addScreens(scene.addChild("Screens"));
 }
 
 } // namespace haulton

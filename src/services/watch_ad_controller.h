@@ -18,6 +18,8 @@ public:
     void showInterstitial(std::string_view adReason, engine::Action action_success, engine::Action action_failure);
 
     void loadInterstitial(float delay = 0);
+    // From the request until the ad has ended, however it ends.
+    bool isAdRunning() const { return _rewardAd.failure || _rewardAd.success || _interstitial.success; }
 
 private:
     struct Request {

@@ -1,5 +1,6 @@
 #include "ui/adapt_to_safe_area.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "engine/widgets/canvas.h"
 

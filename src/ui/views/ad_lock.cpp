@@ -10,14 +10,14 @@ engine::Routine unlockAfterAd(engine::Handle<ui::Widget> widget, engine::Action 
     const auto isOver = [] { return !WatchAdController::Instance->isAdRunning(); };
     if (!isOver()) co_await engine::until(isOver);
     if (!widget) co_return;
-    widget->locked = false;
+    widget->interactive = true;
     engine::run(unlocked);
 }
 
 } // namespace
 
 void lockDuringAd(ui::Widget& widget, const engine::Action& ask, engine::Action unlocked) {
-    if (std::exchange(widget.locked, true)) return;
+    if (!std::exchange(widget.interactive, false)) return;
     ask();
     // Not the widget's own routine, which would stop when its page is closed.
     WatchAdController::Instance->startRoutine(unlockAfterAd(widget, std::move(unlocked)));
