@@ -67,7 +67,7 @@ TEST_F(HudTest, TheDriverLineCountsDownToTheNextLoad) {
     wait(Animation);
     EXPECT_EQ(textOf("tmp_driverStatus"), "Idle");
     VehiclesController& fleet = *VehiclesController::Instance;
-    ASSERT_TRUE(fleet.collectResources(fleet.getSubVehiclesFor(ProductType::Wheat, false, false).at(0)->ID, BuildingType::WheatFarm));
+    ASSERT_TRUE(fleet.collectResources(fleet.getSubVehiclesFor(ProductType::Wheat, false, false).at(0)->subID, BuildingType::WheatFarm));
     fleet.getNextDoneJob(VehicleJobType::None)->completeDate = clock.now().addSeconds(65);
     shell().updateDrivers();
     wait(1.5);
