@@ -89,10 +89,10 @@ void buildGameScene(engine::Node& scene) {
     scene.spawn<GameController>("GameController");
 
     // Screens
+    addScreens(scene.addChild("Screens"));
 
     // Everything that grants or shows a purchase is listening now.
     IAPController::Instance->startDelivering();
-    addScreens(scene.addChild("Screens"));
 }
 
 } // namespace haulton

@@ -26,6 +26,7 @@ void WatchAdController::showRewardAd(std::string_view adReason, engine::Action a
     engine::log::info("Show reward ad for {0}", adReason);
     _rewardAd = {std::move(action_success), std::move(action_failure)};
     _completedAd = false;
+    _isRewardAdUp = true;
 
     if (engine::isDevelopment())
         startRoutine(simulateRewardAd());
@@ -44,12 +45,14 @@ void WatchAdController::onIncentivizedAdCompleted() {
 
 // The request stays pending: a network may report the reward after the close.
 void WatchAdController::onIncentivizedAdClosed() {
+    _isRewardAdUp = false;
     engine::log::info("AD closed");
     if (!_completedAd) engine::log::warning("AD closed but ad is not completed");
     loadRewardAd();
 }
 
 void WatchAdController::onIncentivizedAdFailedShowing() {
+    _isRewardAdUp = false;
     engine::run(std::exchange(_rewardAd, {}).failure);
     loadRewardAd();
 }

@@ -19,7 +19,7 @@ public:
 
     void loadInterstitial(float delay = 0);
     // From the request until the ad has ended, however it ends.
-    bool isAdRunning() const { return _rewardAd.failure || _rewardAd.success || _interstitial.success; }
+    bool isAdRunning() const { return _isRewardAdUp || _interstitial.success; }
 
 private:
     struct Request {
@@ -38,7 +38,7 @@ private:
     engine::Routine simulateRewardAd();
     engine::Routine simulateInterstitial();
 
-    bool _completedAd = false;
+    bool _completedAd = false, _isRewardAdUp = false;
     Request _rewardAd, _interstitial;
 };
 

@@ -11,9 +11,10 @@ namespace {
 using enum engine::Ease;
 
 // One is drawn for each axis, which bends the path.
-constexpr engine::Ease effCurve[] = {InSine,  OutSine,  InOutSine,  InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-                                     InQuart, OutQuart, InOutQuart, InExpo, OutExpo, InOutExpo, InCirc,  OutCirc,  InOutCirc,
-                                     InBack,  OutBack,  InOutBack,  Linear, Flash,   InFlash,   OutFlash, InOutFlash, engine::DefaultEase};
+constexpr engine::Ease effCurve[] = {
+    InSine,  OutSine,  InOutSine,  InQuad, OutQuad, InOutQuad, InCubic,  OutCubic,   InOutCubic,
+    InQuart, OutQuart, InOutQuart, InExpo, OutExpo, InOutExpo, InCirc,   OutCirc,    InOutCirc,
+    InBack,  OutBack,  InOutBack,  Linear, Flash,   InFlash,   OutFlash, InOutFlash, engine::DefaultEase};
 
 constexpr int TrailLength = 4;
 constexpr float TrailLag = 0.06f, FadeSeconds = 1, LingerSeconds = 2;
@@ -27,7 +28,8 @@ engine::Sprite pictureOn(engine::Node* node, const engine::Sprite& otherwise) {
 // was last seen.
 class Flight : public engine::Component {
 public:
-    Flight(ui::Widget& from, ui::Widget& to) : target(to), start(from.canvasRect().center()), end(to.canvasRect().center()) {}
+    Flight(ui::Widget& from, ui::Widget& to)
+        : target(to), start(from.canvasRect().center()), end(to.canvasRect().center()) {}
 
     void launch(const engine::Sprite& picture, engine::Handle<engine::Node> collectEff, engine::Action finishAction) {
         for (int behind = TrailLength; behind > 0; --behind) {
@@ -45,7 +47,10 @@ public:
 
 private:
     ui::Image* addCopy(const engine::Sprite& picture, float size) {
-        ui::Image* copy = ui::Builder(*node().get<ui::Widget>()).image("img_flying", size).sprite(picture).at(ui::anchor::TopLeft, ui::anchor::Center);
+        ui::Image* copy = ui::Builder(*node().get<ui::Widget>())
+                              .image("img_flying", size)
+                              .sprite(picture)
+                              .at(ui::anchor::TopLeft, ui::anchor::Center);
         copy->node().position = {start, 0};
         return copy;
     }

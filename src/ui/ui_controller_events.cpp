@@ -54,16 +54,18 @@ void UIController::subscribeToGame() {
     IAPController::OnPurchaseDeferred.subscribe(this, [] { popups().hideConnecting(); });
     TutorialUIController::OnTutorialStepUIStart.subscribe(this, &UIController::onTutorialStepUIStarted);
     TutorialUIController::OnTutorialNeedPinned.subscribe(this, &UIController::onTutorialNeedPinned);
-    RewardsVehicleModule::OnRewardsClaimed.subscribe(this, [](bool ad, CurrencyAmount currency, ProductType product, int amount) {
-        popups().showPopupGetVehicleReward(ad, currency, product, amount);
-    });
+    RewardsVehicleModule::OnRewardsClaimed.subscribe(
+        this, [](bool ad, CurrencyAmount currency, ProductType product, int amount) {
+            popups().showPopupGetVehicleReward(ad, currency, product, amount);
+        });
 }
 
 void UIController::OnInspetorBuilding(const BuildingData& data, const BuildingProfile& profile, bool redirectToUpgrade,
                                       ManufactureType manufactureType) {
     log::info("UIC - on inspector building clicked");
     if (!BuildingsController::Instance->isBuildingBought(data.mapType, data.bulidingType)) return offerBuilding(data);
-    if (profile.functionType == BulidingFunctionType::Special) return openSpecialBuilding(profile.type, manufactureType);
+    if (profile.functionType == BulidingFunctionType::Special)
+        return openSpecialBuilding(profile.type, manufactureType);
     MissionPageUIController::Instance->updateMissionPage(data, profile, redirectToUpgrade);
     ui_clickedMissions();
 }

@@ -88,7 +88,8 @@ void UIController::storageFullChecking() {
 }
 
 void UIController::manufactureBtnChecking() {
-    ownHud->go_manufactureBtn->setActive(ManufactureController::Instance->getUnlockManufacturesCount(MapType::Common) > 0);
+    ownHud->go_manufactureBtn->setActive(ManufactureController::Instance->getUnlockManufacturesCount(MapType::Common) >
+                                         0);
 }
 
 void UIController::shopDailyUpdateChecking() {

@@ -38,7 +38,8 @@ void UIController::giveTesterGift(const char* thanks, int diamonds, engine::Acti
     PopupUIController::Instance->showPopupNotice("notice", thanks, [=, this] {
         GameController::Instance->addCurrency(diamonds, Diamond);
         PopupUIController::Instance->showPopupGetCurrency("gift", std::to_string(diamonds), Diamond,
-                                                          getCurrencyRT(Diamond), getCurrencyCollectEff(Diamond), received);
+                                                          getCurrencyRT(Diamond), getCurrencyCollectEff(Diamond),
+                                                          received);
     });
 }
 

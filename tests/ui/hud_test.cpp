@@ -13,7 +13,7 @@ using HudTest = ShellTest;
 
 TEST(TimeText, ShowsTheLargestUnitsAndSecondsWhenTheyTick) {
     const std::tuple<int, const char*, const char*> cases[] = {
-        {0, "0s", "0s"},          {59, "59s", "59s"},     {60, "1m 0s", "1m "},
+        {0, "0s", "0s"},          {59, "59s", "59s"},       {60, "1m 0s", "1m "},
         {90, "1m 30s", "1m 30s"}, {3600, "1h 0s", "1h 0s"}, {86399, "23h 59m 59s", "23h 59m 59s"},
         {86400, "1d", "1d"},      {90061, "1d 1h", "1d 1h"}};
     for (const auto& [seconds, live, fixed] : cases) {
@@ -67,7 +67,8 @@ TEST_F(HudTest, TheDriverLineCountsDownToTheNextLoad) {
     wait(Animation);
     EXPECT_EQ(textOf("tmp_driverStatus"), "Idle");
     VehiclesController& fleet = *VehiclesController::Instance;
-    ASSERT_TRUE(fleet.collectResources(fleet.getSubVehiclesFor(ProductType::Wheat, false, false).at(0)->subID, BuildingType::WheatFarm));
+    ASSERT_TRUE(fleet.collectResources(fleet.getSubVehiclesFor(ProductType::Wheat, false, false).at(0)->subID,
+                                       BuildingType::WheatFarm));
     fleet.getNextDoneJob(VehicleJobType::None)->completeDate = clock.now().addSeconds(65);
     shell().updateDrivers();
     wait(1.5);
@@ -82,14 +83,16 @@ TEST_F(HudTest, TheIndicatorButtonGoesRoundItsModes) {
     std::vector<DisplayIndicatorMode> modes;
     UIController::OnToggleIndicator.subscribe(&listener, [&](DisplayIndicatorMode mode) { modes.push_back(mode); });
     for (int i = 0; i < 3; ++i) tap("btn_indicatorMode");
-    EXPECT_THAT(modes, ElementsAre(DisplayIndicatorMode::Upgrade, DisplayIndicatorMode::None, DisplayIndicatorMode::Normal));
+    EXPECT_THAT(modes,
+                ElementsAre(DisplayIndicatorMode::Upgrade, DisplayIndicatorMode::None, DisplayIndicatorMode::Normal));
 }
 
 TEST_F(HudTest, AFlightFinishesEvenWhenItsEndsAreGoneAndTimeStandsStill) {
     engine::time().scale = 0;
     engine::Node& end = ui::Builder::sheet(engine::Engine::current().root(), "end", ui::Layer::Hud).node();
     int finished = 0;
-    EXPECT_FALSE(EffectUIController::Instance->showGetCurrencyEff(CurrencyType::Stage, &end, &end, &end, [&] { ++finished; }));
+    EXPECT_FALSE(
+        EffectUIController::Instance->showGetCurrencyEff(CurrencyType::Stage, &end, &end, &end, [&] { ++finished; }));
     EXPECT_TRUE(EffectUIController::Instance->showGetExpEff(&end, &end, &end, [&] { ++finished; }));
     end.destroy();
     wait(1.3);

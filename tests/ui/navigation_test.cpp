@@ -29,15 +29,19 @@ protected:
     static void inspect(BuildingType type) {
         BuildingsController& buildings = *BuildingsController::Instance;
         GameController::OnInspectBuilding(*buildings.getBuildingData(MapType::Map1, type),
-                                          *buildings.getBuildingProfile(MapType::Map1, type), false, ManufactureType::None);
+                                          *buildings.getBuildingProfile(MapType::Map1, type), false,
+                                          ManufactureType::None);
     }
 
     bool isCityCovered = false;
 };
 
 TEST_F(Navigation, EveryPageCoversTheCityUntilItIsClosed) {
-    for (auto [button, page] : {std::pair{"btn_storage", SceneState::Store}, {"btn_garage", SceneState::Vehicles},
-                                {"btn_map", SceneState::Map}, {"btn_shop", SceneState::Shop}, {"btn_coins", SceneState::Shop},
+    for (auto [button, page] : {std::pair{"btn_storage", SceneState::Store},
+                                {"btn_garage", SceneState::Vehicles},
+                                {"btn_map", SceneState::Map},
+                                {"btn_shop", SceneState::Shop},
+                                {"btn_coins", SceneState::Shop},
                                 {"btn_settings", SceneState::Settings}}) {
         tap(button);
         EXPECT_TRUE(isOn(page) && isCityCovered && !shows(SceneState::Game)) << button;
@@ -59,7 +63,8 @@ TEST_F(Navigation, TheCurrentPageIsNotOpenedAgain) {
 
 TEST_F(Navigation, ATutorialStepBarsTheButtonsButNotItsOwnHooks) {
     TutorialController::Instance->inActiveStep = true;
-    for (const auto* button : {"btn_storage", "btn_garage", "btn_map", "btn_shop", "btn_diamonds", "btn_settings"}) tap(button);
+    for (const auto* button : {"btn_storage", "btn_garage", "btn_map", "btn_shop", "btn_diamonds", "btn_settings"})
+        tap(button);
     EXPECT_TRUE(isOn(SceneState::Game));
     shell().tutorial_toShopVehicle();
     EXPECT_TRUE(isOn(SceneState::Shop));
@@ -136,7 +141,10 @@ TEST_F(Navigation, ABuildingOpensItsPageOnceItIsBought) {
 
 TEST_F(Navigation, EveryEndOfAPurchaseTakesTheConnectingPopupAway) {
     const auto succeeds = [](IAPCurrencyType type) {
-        return [type] { IAPController::OnPurchaseSuccess({.productIdentifier = "unknown", .purchasedPointType = type, .amount = 5}, false); };
+        return [type] {
+            IAPController::OnPurchaseSuccess({.productIdentifier = "unknown", .purchasedPointType = type, .amount = 5},
+                                             false);
+        };
     };
     const std::pair<engine::Action, std::vector<std::string>> cases[] = {
         {succeeds(IAPCurrencyType::Coin), {"uiPopup_getCurrency"}},

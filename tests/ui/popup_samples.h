@@ -16,7 +16,9 @@ inline std::vector<engine::Action> popupSamples() {
     std::vector<engine::Action> samples{
         [=] { p->showPopupDoubleBtn("quitGame", "areYouSure", "yes", "no", [] {}); },
         [=] { p->showPopupDoubleBtn2("notice", "saveFailed", "ok", [] {}); },
-        [=] { showNotEnough({CurrencyType::Coin, 123456}); },
+        [=] {
+            showNotEnough({CurrencyType::Coin, 123456});
+        },
         [=] { p->showPopupAskForDraw("draw", keys, "100", "draw", [] {}); },
         [=] { p->showPopupNotice("warning", "saveRestored"); },
         [=] { p->showPopupNoticeWithIcon("notEnough", "12", keys); },
@@ -29,7 +31,10 @@ inline std::vector<engine::Action> popupSamples() {
         [=] { p->showPopupRedirectProduct(ProductType::Wheat, {}); },
         [=] { p->showPopupRedirectProduct(ProductType::Burger, {}); },
         [=] { p->showPopupRedirectCurrency(CurrencyType::Ticket, {}); },
-        [=] { p->showPopupStorageInfo(*ProductsController::Instance->getProductProfile(ProductType::Flour), {}, {}, {}, {}); },
+        [=] {
+            p->showPopupStorageInfo(*ProductsController::Instance->getProductProfile(ProductType::Flour), {}, {}, {},
+                                    {});
+        },
         [=] { p->showPopupStorageRedirect({}); },
         [=] { p->showPopupAskForUpgradeManufactory(ManufactureType::Mill_1, {}); },
         [=] { p->showPopupAskForUpgradeStorage({}); },

@@ -23,7 +23,9 @@ protected:
         PopupUIController::OnUIOpen.subscribe(&listener, [this](bool open) { announced.push_back(open); });
     }
 
-    static const ProductProfile& good(ProductType type) { return *ProductsController::Instance->getProductProfile(type); }
+    static const ProductProfile& good(ProductType type) {
+        return *ProductsController::Instance->getProductProfile(type);
+    }
 
     std::vector<bool> announced;
 };
@@ -46,7 +48,8 @@ TEST_F(Popups, EachFitsEveryScreenAndLanguageAndCanBeClosed) {
 
 TEST_F(Popups, TheCityStaysCoveredWhileOneLeadsToTheNext) {
     popups().showToast("areYouSure");
-    popups().showPopupDoubleBtn("notice", "areYouSure", "yes", "no", [] { popups().showPopupNotice("notice", "noAds"); });
+    popups().showPopupDoubleBtn("notice", "areYouSure", "yes", "no",
+                                [] { popups().showPopupNotice("notice", "noAds"); });
     tap("btn_confirm");
     EXPECT_THAT(announced, ElementsAre(true, true, true));
     tap("btn_close");
@@ -79,7 +82,8 @@ TEST_F(Popups, AnyHideTakesAPopupOutOfTheList) {
 TEST_F(Popups, ARewardIsConfirmedWhenItLandsOrAtOnceIfItCannotFly) {
     constexpr auto Coin = CurrencyType::Coin;
     int confirmed = 0;
-    popups().showPopupGetCurrency("gift", "5", Coin, shell().getCurrencyRT(Coin), shell().getCurrencyCollectEff(Coin), [&] { ++confirmed; });
+    popups().showPopupGetCurrency("gift", "5", Coin, shell().getCurrencyRT(Coin), shell().getCurrencyCollectEff(Coin),
+                                  [&] { ++confirmed; });
     tap("btn_close");
     EXPECT_EQ(confirmed, 0);
     EXPECT_FALSE(sight().find("btn_close")->enabled);
@@ -95,7 +99,8 @@ TEST_F(Popups, ARewardIsConfirmedWhenItLandsOrAtOnceIfItCannotFly) {
 }
 
 TEST_F(Popups, OddsAreSummedForEachRank) {
-    popups().showPopupDrawFragmentInfo({.frags = {{{"f_vehicle_up_n", 1}, 0.55f}, {{"f_vehicle_up_sr", 1}, 0.15f}, {{"f_vehicle_up_n", 2}, 0.3f}}});
+    popups().showPopupDrawFragmentInfo(
+        {.frags = {{{"f_vehicle_up_n", 1}, 0.55f}, {{"f_vehicle_up_sr", 1}, 0.15f}, {{"f_vehicle_up_n", 2}, 0.3f}}});
     wait(Animation);
     EXPECT_THAT(textsOf("tmp_chance"), ElementsAre("85%", "15%"));
     tap("btn_close");
@@ -118,7 +123,8 @@ TEST_F(Popups, ARedirectClosesTheCallerAndItselfBeforeTheJump) {
 TEST_F(Popups, AGoodLeadsToItsRecipeThenToItsMachineButNeverToALockedMap) {
     EXPECT_TRUE(getProductSources(good(ProductType::Flour)).at(0).redirectToUpgrade);
     ManufactureController::Instance->unlockManufacture(ProductType::Flour);
-    EXPECT_THAT(getProductSources(good(ProductType::Flour)), ElementsAre(testing::Field(&RedirectTarget::manufactureType, ManufactureType::Mill_1)));
+    EXPECT_THAT(getProductSources(good(ProductType::Flour)),
+                ElementsAre(testing::Field(&RedirectTarget::manufactureType, ManufactureType::Mill_1)));
 
     EXPECT_THAT(getProductSources(good(ProductType::Cornflakes)), IsEmpty());
     MapsController::Instance->unlockMap(MapType::Map2);
@@ -126,7 +132,9 @@ TEST_F(Popups, AGoodLeadsToItsRecipeThenToItsMachineButNeverToALockedMap) {
 }
 
 TEST_F(Popups, GoodsCanBeThrownAwayOnlyWhileThereAreEnough) {
-    const auto adding = [](int amount) { return [=] { ProductsController::Instance->addProductsOwned(ProductType::Egg, amount); }; };
+    const auto adding = [](int amount) {
+        return [=] { ProductsController::Instance->addProductsOwned(ProductType::Egg, amount); };
+    };
     adding(10)();
     popups().showPopupStorageInfo(good(ProductType::Egg), adding(-1), adding(-10), {}, {});
     tap("btn_deleteOne");

@@ -12,13 +12,15 @@ void PopupStorageUIController::build(ui::Builder& b) {
         b.card().gap(theme::GapLarge).row([&] {
             popup.images = {dialog::showcase(b)};
             b.column([&] {
-                b.label("redirect_stock", theme::Hint);
-                popup.labels = {b.text("tmp_owned", theme::Huge)};
-            }).gap(0).grow();
+                 b.label("redirect_stock", theme::Hint);
+                 popup.labels = {b.text("tmp_owned", theme::Huge)};
+             })
+                .gap(0)
+                .grow();
             b.column([&] {
-                popup.buttons = {b.button("btn_deleteOne", theme::Danger).key("discardOne"),
-                                 b.button("btn_deleteTen", theme::Danger).key("discardTen")};
-            }).gap(theme::GapSmall);
+                 popup.buttons = {b.button("btn_deleteOne", theme::Danger).key("discardOne"),
+                                  b.button("btn_deleteTen", theme::Danger).key("discardTen")};
+             }).gap(theme::GapSmall);
         });
         t_redirectList = b.part<RedirectList>("redirects");
     });

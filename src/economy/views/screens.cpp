@@ -8,9 +8,9 @@
 namespace haulton {
 
 void addEconomyScreens(engine::Node& screens, ui::PopupDatabase& popups) {
-screens.spawn<FactoryPageUIController>("FactoryPageUIController");
-screens.spawn<StorageUIController>("StorageUIController");
-popups.add<PopupStorageUIController>("uiPopup_storageInfo");
+    screens.spawn<FactoryPageUIController>("FactoryPageUIController");
+    screens.spawn<StorageUIController>("StorageUIController");
+    popups.add<PopupStorageUIController>("uiPopup_storageInfo");
 }
 
 } // namespace haulton

@@ -51,7 +51,9 @@ void Counter::set(int value) {
     if (pill->text->getText() == number) return;
     if (!pill->text->getText().empty()) {
         engine::completeTweens(node());
-        engine::punchScale(*this, node(), engine::Vec3(0.5f), 0.4f).onComplete([this] { node().scale = engine::Vec3(1); });
+        engine::punchScale(*this, node(), engine::Vec3(0.5f), 0.4f).onComplete([this] {
+            node().scale = engine::Vec3(1);
+        });
     }
     pill->text->setText(number);
 }
@@ -75,7 +77,8 @@ void WalletPill::onEnable() {
 }
 
 FragmentPill::FragmentPill(FragmentRank ofRank)
-    : Counter("tmp_frag" + engine::enumName(ofRank), UISpriteContainer::Instance->getFragmentIcon(ofRank)), rank(ofRank) {}
+    : Counter("tmp_frag" + engine::enumName(ofRank), UISpriteContainer::Instance->getFragmentIcon(ofRank)),
+      rank(ofRank) {}
 
 void FragmentPill::refresh() {
     set(FragmentController::Instance->getFrags(VehiclesController::UpgradeFragName(rank)));

@@ -14,16 +14,20 @@ ui::Built<ui::Text> message(ui::Builder& b, std::string_view key) {
 
 ui::Built<ui::Image> showcase(ui::Builder& b, engine::Color ground) {
     ui::Image* icon = nullptr;
-    b.well(ground).padding(theme::Gap).hug().stack([&] { icon = b.image("img_icon", theme::IconLarge + theme::GapLarge); });
+    b.well(ground).padding(theme::Gap).hug().stack([&] {
+        icon = b.image("img_icon", theme::IconLarge + theme::GapLarge);
+    });
     return {b, *icon, *icon};
 }
 
 ui::Built<ui::Image> prize(ui::Builder& b, const ui::Content& over) {
     ui::Image* icon = nullptr;
     b.stack([&] {
-        b.sunburst(2.2f * theme::IconHuge);
-        icon = b.image("img_icon", theme::IconHuge).center().stack(over);
-    }).center().padding(theme::Gap);
+         b.sunburst(2.2f * theme::IconHuge);
+         icon = b.image("img_icon", theme::IconHuge).center().stack(over);
+     })
+        .center()
+        .padding(theme::Gap);
     b.popup().OnShowStarted.subscribe(icon, [icon] {
         icon->node().scale = engine::Vec3(0.2f);
         engine::tweenScale(*icon, icon->node(), engine::Vec3(1), 0.5f).ease(engine::Ease::OutBack).unscaled();

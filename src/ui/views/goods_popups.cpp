@@ -62,9 +62,9 @@ ui::Frame upgradeQuestion(ui::Builder& b, ui::Popup& popup, std::string_view tit
     const auto frame = dialog::closable(b, title, [&] {
         content();
         b.row([&] {
-            b.label("upgradeFor");
-            upgrade = dialog::button(b, "btn_upgrade", theme::Go);
-        }).center();
+             b.label("upgradeFor");
+             upgrade = dialog::button(b, "btn_upgrade", theme::Go);
+         }).center();
     });
     popup.buttons = {upgrade, frame.close};
     return frame;
@@ -80,7 +80,8 @@ void upgradeStorage(ui::Builder& b, ui::Popup& popup) {
         comparison(b, popup, "capacity");
         b.card().row([&] {
             b.label("upgrade_population").grow();
-            popup.labels.push_back(b.amount("tmp_populationNeeded").sprite(UISpriteContainer::Instance->spr_population)->text);
+            popup.labels.push_back(
+                b.amount("tmp_populationNeeded").sprite(UISpriteContainer::Instance->spr_population)->text);
         });
     });
 }

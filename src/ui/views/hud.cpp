@@ -31,7 +31,9 @@ void takeRewards(ui::Builder& b, ui::Button* tile, engine::Node*& target, engine
 } // namespace
 
 void Hud::onCreate() {
-    ui::View::create(node(), viewNameOf(SceneState::Game), ui::Layer::Hud, [this](ui::Builder& b) { build(b); }).ensureBuilt();
+    ui::View::create(node(), viewNameOf(SceneState::Game), ui::Layer::Hud, [this](ui::Builder& b) {
+        build(b);
+    }).ensureBuilt();
 }
 
 engine::Action Hud::clicked(void (UIController::*handler)()) const {
@@ -42,22 +44,26 @@ void Hud::build(ui::Builder& b) {
     using namespace ui::anchor;
     b.box("hud").cover().padding(theme::Margin, theme::Gap + 4).column([&] {
         b.row([&] {
-            keepClear(b.row([&] { buildLevel(b); }), Edge::Left);
-            b.spacer();
-            keepClear(b.row([&] { buildWallet(b); }).gap(theme::GapSmall), Edge::Right);
-        }).gap(theme::GapTiny);
+             keepClear(b.row([&] { buildLevel(b); }), Edge::Left);
+             b.spacer();
+             keepClear(b.row([&] { buildWallet(b); }).gap(theme::GapSmall), Edge::Right);
+         }).gap(theme::GapTiny);
         b.spacer();
         b.row([&] {
-            buildDrivers(b);
-            b.stack([&] { buildPinnedHint(b); }).grow().center();
-            keepClear(b.row([&] { buildPageButtons(b); }).gap(16), Edge::Right);
-        }).bottom();
+             buildDrivers(b);
+             b.stack([&] { buildPinnedHint(b); }).grow().center();
+             keepClear(b.row([&] { buildPageButtons(b); }).gap(16), Edge::Right);
+         }).bottom();
     });
-    keepClear(b.column([&] { buildTools(b); }).gap(14).at(TopLeft, TopLeft, {theme::Margin, ColumnsTop + theme::Gap}), Edge::Left);
+    keepClear(b.column([&] { buildTools(b); }).gap(14).at(TopLeft, TopLeft, {theme::Margin, ColumnsTop + theme::Gap}),
+              Edge::Left);
     keepClear(b.row([&] {
-        offerButtons = b.column().gap(14).named("offerButtons");
-        featureButtons = b.column().gap(14).named("featureButtons");
-    }).top().at(TopRight, TopRight, {-theme::Margin, ColumnsTop + theme::Gap}), Edge::Right);
+                   offerButtons = b.column().gap(14).named("offerButtons");
+                   featureButtons = b.column().gap(14).named("featureButtons");
+               })
+                  .top()
+                  .at(TopRight, TopRight, {-theme::Margin, ColumnsTop + theme::Gap}),
+              Edge::Right);
     buildLevelInfo(b);
 }
 
@@ -66,27 +72,35 @@ void Hud::buildLevel(ui::Builder& b) {
         .size(LevelSize + ExpBarWidth, LevelSize)
         .with([&] {
             // It reaches under the plate.
-            progressor_exp = b.progressBar("progressor_exp", theme::Sky).width(ExpBarWidth + theme::GapSmall).at(ui::anchor::Right);
-            rt_expIcon = b.box("level").skin(LevelPlate).size(LevelSize, LevelSize).padding(theme::GapTiny).at(ui::anchor::Left).stack([&] {
-                tmp_playerLevel = b.text("tmp_playerLevel", theme::LightTitle).center();
-            });
+            progressor_exp =
+                b.progressBar("progressor_exp", theme::Sky).width(ExpBarWidth + theme::GapSmall).at(ui::anchor::Right);
+            rt_expIcon = b.box("level")
+                             .skin(LevelPlate)
+                             .size(LevelSize, LevelSize)
+                             .padding(theme::GapTiny)
+                             .at(ui::anchor::Left)
+                             .stack([&] { tmp_playerLevel = b.text("tmp_playerLevel", theme::LightTitle).center(); });
         });
     population = b.part<Counter>("population", "tmp_population", UISpriteContainer::Instance->spr_population);
 }
 
 void Hud::buildLevelInfo(ui::Builder& b) {
     // A tap anywhere puts it away.
-    go_playerLevelInfo = b.tapArea("btn_close", clicked(&UIController::ui_clickedPlayerLevelInfo_cancel)).cover().hidden().with([&] {
-        auto card = b.card().width(LevelInfoWidth).gap(theme::GapTiny);
-        keepClear(card.at(ui::anchor::TopLeft, ui::anchor::TopLeft, {theme::Margin + LevelSize + theme::Gap, ColumnsTop - theme::Gap}), Edge::Left);
-        card.column([&] {
-            b.row([&] {
-                b.label("experience").grow();
-                tmp_playerLevelInfo = b.amount("tmp_playerLevelInfo").sprite(UISpriteContainer::Instance->spr_exp)->text;
+    go_playerLevelInfo =
+        b.tapArea("btn_close", clicked(&UIController::ui_clickedPlayerLevelInfo_cancel)).cover().hidden().with([&] {
+            auto card = b.card().width(LevelInfoWidth).gap(theme::GapTiny);
+            keepClear(card.at(ui::anchor::TopLeft, ui::anchor::TopLeft,
+                              {theme::Margin + LevelSize + theme::Gap, ColumnsTop - theme::Gap}),
+                      Edge::Left);
+            card.column([&] {
+                b.row([&] {
+                    b.label("experience").grow();
+                    tmp_playerLevelInfo =
+                        b.amount("tmp_playerLevelInfo").sprite(UISpriteContainer::Instance->spr_exp)->text;
+                });
+                b.label("experienceHint", theme::Hint).wrap();
             });
-            b.label("experienceHint", theme::Hint).wrap();
         });
-    });
 }
 
 void Hud::buildWallet(ui::Builder& b) {
@@ -99,20 +113,24 @@ void Hud::buildWallet(ui::Builder& b) {
     const auto withPlus = [&](WalletPill* made) {
         made->pill->changeLayout().padding.right = 9;
         b.inside(*made->pill, [&] {
-            b.box("plus").skin({theme::Green, 14}).size(PlusSize, PlusSize).stack([&] { b.text("tmp_plus", theme::LightBody).text("+").center(); });
+            b.box("plus").skin({theme::Green, 14}).size(PlusSize, PlusSize).stack([&] {
+                b.text("tmp_plus", theme::LightBody).text("+").center();
+            });
         });
     };
     for (const auto type : {CurrencyType::Blueprint, CurrencyType::Research, CurrencyType::Ticket}) counter(type);
     leadingToShop("btn_keys", &UIController::ui_clickedShop_vehicles, [&] { counter(CurrencyType::Key); });
     leadingToShop("btn_coins", &UIController::ui_clickedShop_coins, [&] { withPlus(counter(CurrencyType::Coin)); });
-    leadingToShop("btn_diamonds", &UIController::ui_clickedShop_diamonds, [&] { withPlus(counter(CurrencyType::Diamond)); });
+    leadingToShop("btn_diamonds", &UIController::ui_clickedShop_diamonds,
+                  [&] { withPlus(counter(CurrencyType::Diamond)); });
     b.tile("btn_settings", "⚙", "", clicked(&UIController::ui_clickedSettings));
 }
 
 void Hud::buildTools(ui::Builder& b) {
     b.tile("btn_missionList", "📋", "", clicked(&UIController::ui_clicked_missionList));
     b.tile("btn_rssList", "🚜", "", clicked(&UIController::ui_clicked_rssList));
-    img_indicatorMode = b.tile("btn_indicatorMode", "👁", "", clicked(&UIController::ui_clicked_toggleShowIndicator))->icon;
+    img_indicatorMode =
+        b.tile("btn_indicatorMode", "👁", "", clicked(&UIController::ui_clicked_toggleShowIndicator))->icon;
     b.tile("btn_debug", "🐞", "", clicked(&UIController::ui_clickedDebug))->node().add<OnlyDisplayAtDevBuild>();
 }
 
@@ -122,18 +140,24 @@ void Hud::buildDrivers(ui::Builder& b) {
     keepClear(card.size(DriversWidth, DriversHeight).padding(theme::Gap, 0).gap(16).row([&] {
         img_driver = b.image("img_driver");
         b.column([&] {
-            tmp_drivers = b.text("tmp_drivers", theme::Title);
-            tmp_driverStatus = b.text("tmp_driverStatus", theme::Hint);
-        }).gap(0).grow();
+             tmp_drivers = b.text("tmp_drivers", theme::Title);
+             tmp_driverStatus = b.text("tmp_driverStatus", theme::Hint);
+         })
+            .gap(0)
+            .grow();
         go_driversWaiting = b.badge("tmp_driversWaiting");
-    }), Edge::Left);
+    }),
+              Edge::Left);
 }
 
 void Hud::buildPinnedHint(ui::Builder& b) {
-    uiBtn_tutorialPin = b.card("btn_tutorialPin", clicked(&UIController::ui_clickedTutorialPin)).minSize(0, theme::ButtonHeight).hidden().row([&] {
-        img_tutorialIcon = b.image("img_tutorialIcon");
-        tmp_tutorialPin = b.text("tmp_tutorialPin", theme::Caption).wrap(3);
-    });
+    uiBtn_tutorialPin = b.card("btn_tutorialPin", clicked(&UIController::ui_clickedTutorialPin))
+                            .minSize(0, theme::ButtonHeight)
+                            .hidden()
+                            .row([&] {
+                                img_tutorialIcon = b.image("img_tutorialIcon");
+                                tmp_tutorialPin = b.text("tmp_tutorialPin", theme::Caption).wrap(3);
+                            });
     uiBtn_tutorialPin->setStyle({theme::Card.filled(theme::PaleGold).bordered(theme::Orange, 4), theme::Ink, false});
 }
 
@@ -146,9 +170,12 @@ void Hud::buildPageButtons(ui::Builder& b) {
         go_storageFull = &full->node();
     });
     takeRewards(b, storage, rt_storageIcon, go_storageEff);
-    takeRewards(b, b.tile("btn_garage", "🚚", "garage", clicked(&UIController::ui_clickedVehiclesPage)), rt_vehicleIcon, go_vehicleEff);
+    takeRewards(b, b.tile("btn_garage", "🚚", "garage", clicked(&UIController::ui_clickedVehiclesPage)), rt_vehicleIcon,
+                go_vehicleEff);
     b.tile("btn_map", "🗺", "map", clicked(&UIController::ui_clickedMap));
-    b.tile("btn_shop", "🛒", "shop", clicked(&UIController::ui_clickedShop_generic)).with([&] { go_shopNotification = b.badge("tmp_numOfShopNoti"); });
+    b.tile("btn_shop", "🛒", "shop", clicked(&UIController::ui_clickedShop_generic)).with([&] {
+        go_shopNotification = b.badge("tmp_numOfShopNoti");
+    });
 }
 
 WalletPill* Hud::counterOf(CurrencyType type) const {

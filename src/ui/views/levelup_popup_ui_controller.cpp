@@ -27,21 +27,27 @@ std::vector<const ProductProfile*> productsOf(const LevelUnlock& unlock) {
 
 void LevelupPopupUIController::build(ui::Builder& b) {
     panel = b.frame({.title = "levelUp_title", .color = theme::Orange}, [&] {
-        b.row([&] {
-            b.column([&] {
-                const auto number = [&] {
-                    tmp_level = b.text("tmp_level", theme::Banner.outlined(theme::OrangeLip)).padding({0, theme::GapSmall, 0, 0});
-                };
-                dialog::prize(b, number).sprite(UISpriteContainer::Instance->spr_exp);
-                list_rewards.in(b.row().gap(theme::GapSmall).center());
-            }).grow().middle();
-            go_unlockProduct = b.well(theme::PaleBlue).padding(theme::Margin).center().column([&] {
-                b.label("levelUp_newGoods");
-                list_unlocks.in(t_unlockList = b.scroll("unlocks").hug().grow(0).grid(IconsPerLine).gap(theme::GapSmall));
-            });
-        }).tall().gap(theme::Margin);
-        b.popup().buttons = {dialog::ok(b, "collect")};
-    }).panel;
+                 b.row([&] {
+                      b.column([&] {
+                           const auto number = [&] {
+                               tmp_level = b.text("tmp_level", theme::Banner.outlined(theme::OrangeLip))
+                                               .padding({0, theme::GapSmall, 0, 0});
+                           };
+                           dialog::prize(b, number).sprite(UISpriteContainer::Instance->spr_exp);
+                           list_rewards.in(b.row().gap(theme::GapSmall).center());
+                       })
+                          .grow()
+                          .middle();
+                      go_unlockProduct = b.well(theme::PaleBlue).padding(theme::Margin).center().column([&] {
+                          b.label("levelUp_newGoods");
+                          list_unlocks.in(
+                              t_unlockList = b.scroll("unlocks").hug().grow(0).grid(IconsPerLine).gap(theme::GapSmall));
+                      });
+                  })
+                     .tall()
+                     .gap(theme::Margin);
+                 b.popup().buttons = {dialog::ok(b, "collect")};
+             }).panel;
 }
 
 void LevelupPopupUIController::updatePopup(const LevelUnlock& levelUnlock) {
@@ -74,8 +80,9 @@ void LevelupPopupUIController::recieveAnimation() {
     UIController* shell = UIController::Instance;
     for (std::size_t row = 0; row < rewards.size(); ++row) {
         const CurrencyType type = rewards[row].type;
-        if (!EffectUIController::Instance->showGetCurrencyEff(type, &list_rewards[row].img_icon->node(), shell->getCurrencyRT(type),
-                                                              shell->getCurrencyCollectEff(type), [=] { shell->updateCurrency(type); }))
+        if (!EffectUIController::Instance->showGetCurrencyEff(
+                type, &list_rewards[row].img_icon->node(), shell->getCurrencyRT(type),
+                shell->getCurrencyCollectEff(type), [=] { shell->updateCurrency(type); }))
             engine::log::warning("No target Currency: {0}", type);
     }
 }

@@ -24,16 +24,26 @@ void MapTransition::build(ui::Builder& b) {
     view->skin = {theme::Sky};
     view->blocksInput = true;
     b.column([&] {
-        b.column([&] {
-            b.label("transition_to", theme::LightTitle);
-            tmp_destination = b.text("tmp_destination", theme::Banner.outlined(theme::BlueLip));
-        }).center().gap(theme::GapTiny).grow(3);
-        b.row([&] {
-            for (int dash = 0; dash < Dashes; ++dash) b.box().skin({theme::Ivory, theme::Round}).size(DashLength, DashHeight);
-            truck = b.icon("🚚", theme::IconHuge).at(ui::anchor::Center, ui::anchor::Bottom, {0, theme::IconSmall});
-        }).skin({theme::Muted}).height(RoadHeight).gap(DashLength / 2).center();
-        b.box().skin({theme::Green}).grow();
-    }).cover().gap(0);
+         b.column([&] {
+              b.label("transition_to", theme::LightTitle);
+              tmp_destination = b.text("tmp_destination", theme::Banner.outlined(theme::BlueLip));
+          })
+             .center()
+             .gap(theme::GapTiny)
+             .grow(3);
+         b.row([&] {
+              for (int dash = 0; dash < Dashes; ++dash)
+                  b.box().skin({theme::Ivory, theme::Round}).size(DashLength, DashHeight);
+              truck = b.icon("🚚", theme::IconHuge).at(ui::anchor::Center, ui::anchor::Bottom, {0, theme::IconSmall});
+          })
+             .skin({theme::Muted})
+             .height(RoadHeight)
+             .gap(DashLength / 2)
+             .center();
+         b.box().skin({theme::Green}).grow();
+     })
+        .cover()
+        .gap(0);
 }
 
 void MapTransition::setOff() {

@@ -17,8 +17,11 @@ void toast(ui::Builder& b, ui::Popup& popup) {
     popup.ignoresInput = true;
     popup.autoHideAfter = ToastSeconds;
     popup.entrance = ui::Entrance::Pop;
-    popup.body = b.box("toast").skin(theme::Pill.filled(theme::Night).bordered(theme::White, 3)).padding(theme::IconSmall, theme::Gap)
-                     .at(ui::anchor::Top, ToastTop).stack([&] { popup.labels = {b.text("tmp_toast", theme::LightBody).center()}; });
+    popup.body = b.box("toast")
+                     .skin(theme::Pill.filled(theme::Night).bordered(theme::White, 3))
+                     .padding(theme::IconSmall, theme::Gap)
+                     .at(ui::anchor::Top, ToastTop)
+                     .stack([&] { popup.labels = {b.text("tmp_toast", theme::LightBody).center()}; });
 }
 
 // A title and a message above the buttons.

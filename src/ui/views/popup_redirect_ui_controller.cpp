@@ -11,9 +11,11 @@ void PopupRedirectUIController::build(ui::Builder& b) {
         b.card().gap(theme::GapLarge).row([&] {
             popup.images = {dialog::showcase(b)};
             b.column([&] {
-                b.label("redirect_stock", theme::Hint);
-                tmp_info = b.text("tmp_info", theme::Huge);
-            }).gap(0).grow();
+                 b.label("redirect_stock", theme::Hint);
+                 tmp_info = b.text("tmp_info", theme::Huge);
+             })
+                .gap(0)
+                .grow();
             auto lock = b.pill("tmp_lockedLevel").sprite(UISpriteContainer::Instance->spr_lock);
             go_lockByLevel = lock;
             tmp_lockedLevel = lock->text;

@@ -10,12 +10,15 @@ constexpr int Ranks = 4;
 
 // Lists the icon, the amount and OK; gives the title.
 ui::Text* reward(ui::Builder& b, ui::Popup& popup, std::string_view title, const ui::Content& above = {}) {
-    return b.frame({.title = title, .color = theme::Orange}, [&] {
-        engine::run(above);
-        popup.images.insert(popup.images.begin(), dialog::prize(b));
-        popup.labels = {b.text("tmp_amount", theme::Huge).center()};
-        popup.buttons = {dialog::ok(b, "collect")};
-    }).title;
+    return b
+        .frame({.title = title, .color = theme::Orange},
+               [&] {
+                   engine::run(above);
+                   popup.images.insert(popup.images.begin(), dialog::prize(b));
+                   popup.labels = {b.text("tmp_amount", theme::Huge).center()};
+                   popup.buttons = {dialog::ok(b, "collect")};
+               })
+        .title;
 }
 
 void getCurrency(ui::Builder& b, ui::Popup& popup) {
@@ -26,9 +29,9 @@ void getCurrency(ui::Builder& b, ui::Popup& popup) {
 void vehicleGift(ui::Builder& b, ui::Popup& popup) {
     reward(b, popup, "gift", [&] {
         b.row([&] {
-            popup.images = {b.image("img_car")};
-            b.label("giftTruck_brought");
-        }).center();
+             popup.images = {b.image("img_car")};
+             b.label("giftTruck_brought");
+         }).center();
     });
 }
 
@@ -41,15 +44,19 @@ void odds(ui::Builder& b, ui::Popup& popup, std::string_view title) {
     popup.node().add<PopupExtendEvent>(true);
     b.frame({.title = title, .onClose = [&popup] { popup.hide(); }}, [&] {
         b.row([&] {
-            popup.images = {b.image("img_box", theme::IconHuge + theme::IconSmall)};
-            b.column([&] {
-                for (int rank = 0; rank < Ranks; ++rank)
-                    b.card().padding(theme::Margin, 16).row([&] {
-                        b.chip("tmp_rank").width(theme::IconMedium + theme::GapSmall)->setRank(rank);
-                        popup.labels.push_back(b.text("tmp_chance", theme::Number).grow().right());
-                    });
-            }).gap(theme::GapSmall).grow();
-        }).gap(theme::IconSmall).padding(theme::Gap, 0);
+             popup.images = {b.image("img_box", theme::IconHuge + theme::IconSmall)};
+             b.column([&] {
+                  for (int rank = 0; rank < Ranks; ++rank)
+                      b.card().padding(theme::Margin, 16).row([&] {
+                          b.chip("tmp_rank").width(theme::IconMedium + theme::GapSmall)->setRank(rank);
+                          popup.labels.push_back(b.text("tmp_chance", theme::Number).grow().right());
+                      });
+              })
+                 .gap(theme::GapSmall)
+                 .grow();
+         })
+            .gap(theme::IconSmall)
+            .padding(theme::Gap, 0);
     });
 }
 
