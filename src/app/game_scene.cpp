@@ -30,6 +30,7 @@
 #include "vehicles/vehicle_level_controller.h"
 #include "vehicles/vehicles_controller.h"
 #include "world/buildings_controller.h"
+#include "world/camera_controller.h"
 #include "world/logistics_controller.h"
 #include "world/maps_controller.h"
 #include "world/population_controller.h"
@@ -68,6 +69,7 @@ void buildGameScene(engine::Node& scene) {
     scene.spawn<BuildingsController>("BuildingsController");
     scene.spawn<PopulationController>("PopulationController");
     scene.spawn<TaxController>("TaxController");
+    scene.spawn<CameraController>("CameraController");
     scene.spawn<MapsController>("MapsController");
 
     // Vehicles

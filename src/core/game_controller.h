@@ -8,6 +8,10 @@
 #include "platform/plain_value.h"
 #include "vehicles/vehicle_type.h"
 
+namespace engine {
+class Selectable;
+}
+
 namespace haulton {
 
 class Building;
@@ -194,12 +198,28 @@ private:
     void listenToCity();
     void checkBackKey();
     void checkPinch();
+    static bool isSimulatingPinch();
     void changeState(GameState to);
+    void selectBuilding(const Building& building);
+    void selectVehicle(Vehicle& truck);
+    engine::Routine runInspection(const BuildingData& data, float uiDelay, float moveDelay, bool redirectToUpgrade,
+                                  ManufactureType manufactureType);
+    void enableIndicators(bool on);
+    void goToMap(MapType mapType, engine::Action onArrival);
+    void OnSelectGlobal(engine::Selectable& selectable);
+    void OnClickedIndicator(MapType mapType, BuildingType buildingType);
+    void OnUIOpen(bool on);
+    void OnRedirectBuilding(MapType mapType, BuildingType buildingType, bool redirectToUpgrade,
+                            ManufactureType manufactureType);
+    void OnLevelupOpen(bool on);
+    void OnVehicleReturnedPool(Vehicle* vehicle);
+    void OnMapLoaded();
 
     GameState gameState = GameState::Navigation;
     bool uiOpened = false;
     bool inInspectDelay = false;
     engine::Handle<engine::Node> followingObj;
+    engine::Handle<engine::Task> inspection;
 
     // Codes
     void initCodes();

@@ -17,6 +17,9 @@ enum class FrameSize {
     WideDialog, // the same, for lists and cards
 };
 
+// How much of the canvas's width a side frame takes, its margin included.
+float sideFrameWidth();
+
 struct FrameOptions {
     FrameSize size = FrameSize::Dialog;
     std::string_view title; // a key

@@ -45,6 +45,10 @@ void stageFrame(View& view, Widget& panel, FrameSize size) {
 
 } // namespace
 
+float sideFrameWidth() {
+    return SideSize.x + ScreenMargin;
+}
+
 void Builder::header(Frame& parts, const FrameOptions& options) {
     auto bar = make<Header>("header").skin({options.color, theme::Panel.radius}).height(theme::HeaderHeight);
     parts.header = bar.padding({40, 0, options.onClose ? theme::Gap : 40, 0}).gap(16).row([&] {
