@@ -206,7 +206,7 @@ private:
                                   ManufactureType manufactureType);
     void enableIndicators(bool on);
     void goToMap(MapType mapType, engine::Action onArrival);
-    void OnSelectGlobal(engine::Selectable& selectable);
+    void OnSelectGlobal(engine::Selectable& selectable, engine::Vec2 finger);
     void OnClickedIndicator(MapType mapType, BuildingType buildingType);
     void OnUIOpen(bool on);
     void OnRedirectBuilding(MapType mapType, BuildingType buildingType, bool redirectToUpgrade,

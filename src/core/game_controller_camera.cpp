@@ -127,7 +127,7 @@ void GameController::checkBackKey() {
                                                     [] { engine::Engine::current().requestQuit(); });
 }
 
-void GameController::OnSelectGlobal(engine::Selectable& selectable) {
+void GameController::OnSelectGlobal(engine::Selectable& selectable, engine::Vec2 /*finger*/) {
     if (!canFollow()) return;
     if (const auto* building = selectable.node().getInParents<Building>())
         selectBuilding(*building);

@@ -17,6 +17,7 @@ public:
     virtual void assignJob(const LogisticsJourney& /*journey*/, float /*totalSeconds*/) {}
 
     const std::string& sessionID() const { return session; }
+    MapType workingMap() const { return MapType::Common; }
 
 private:
     std::string session;

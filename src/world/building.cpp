@@ -19,8 +19,9 @@ constexpr float BuildSeconds = 0.7f;
 
 // The body shoots up from the ground, a little too far, and settles.
 engine::Animator::Clip rising(engine::Node& body) {
-    return {.seconds = BuildSeconds,
-            .pose = [&body](float t) { body.scale.y = std::lerp(0.2f, 1.f, engine::applyEase(engine::Ease::OutBack, t)); }};
+    return {.seconds = BuildSeconds, .pose = [&body](float t) {
+                body.scale.y = std::lerp(0.2f, 1.f, engine::applyEase(engine::Ease::OutBack, t));
+            }};
 }
 
 } // namespace
