@@ -1,0 +1,109 @@
+#include "app/build_settings.h"
+#include "driver/temporary_folder.h"
+#include "engine/assets/data_folder.h"
+#include "engine/base/text.h"
+#include "platform/desktop/desktop_notifications.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/local_analytics.h"
+#include "platform/desktop/mixer_audio.h"
+#include "platform/camera.h"
+#include "platform/untrusted_text.h"
+#include "services/analytics_agent.h"
+#include "services/sounds_profile.h"
+#include "support/engine_test.h"
+#include "world/map_type.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace platform::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets a variable of the environment for as long as it lives.
+class Variable {
+public:
+    Variable(const char* variable, const std::string& value) : name(variable) {
+        if (const char* old = std::getenv(name)) before = old;
+        setenv(name, value.c_str(), true);
+    }
+    ~Variable() { before ? setenv(name, before->c_str(), true) : unsetenv(name); }
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
+
+class Desktop : public EngineTest {
+protected:
+    std::string file(const std::string& name) const { return fs::path(folder.path) / name; }
+    std::string contents(const std::string& name) const { return engine::readFile(file(name)).value_or(""); }
+
+    static bool eventually(const std::function<bool()>& condition) {
+        using namespace std::chrono_literals;
+        for (int tries = 0; tries < 2000 && !condition(); ++tries) std::this_thread::sleep_for(5ms);
+        return condition();
+    }
+
+    driver::TemporaryFolder folder;
+};
+
+TEST_F(Desktop, OnlyWebLinksAreOpenedAndAMissingCameraSaysSo) {
+    const auto made = makeServices({.saveFolder = folder.path, .headless = true});
+    EXPECT_TRUE(openLink("https://haulton.example/terms?a=1&b=$(x)"));
+    for (const char* link : {"", "file:///etc/passwd", "--help", "https://", "https://haulton.example/a b", "ssh://a"})
+        EXPECT_FALSE(openLink(link)) << link;
+    EXPECT_FALSE(made->camera->start());
+    EXPECT_EQ(made->camera->latestFrame(), nullptr);
+}
+
+TEST_F(Desktop, ALoggedLinkHidesItsCode) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://haulton.example/c/ABCDEFGH", "https://haulton.example/***GH"},
+        {"https://haulton.example/c?code=ABCD", "https://haulton.example/***"},
+        {"haulton://ABCDEFGH", "***GH"},
+        {"haulton://co\x1b\nde/ABCDEFG\n", "haulton://code/***G"},
+    };
+    for (const auto& [link, logged] : cases) EXPECT_EQ(maskLink(link), logged);
+}
+
+TEST_F(Desktop, EventsAreLinesOfJsonInAFileThatStopsGrowing) {
+    EventFile events(file("events"));
+    events.append("event", "test", haulton::asText({{"n", 3}, {"map", haulton::MapType::Map2}, {"none", nullptr}}));
+    EXPECT_TRUE(contents("events").ends_with(R"("parameters":{"n":"3","map":"Map2","none":null}})"
+                                             "\n"));
+
+    for (int event = 0; event < 300; ++event) events.append("event", std::string(10'000, '\xff'), {});
+    EXPECT_LT(fs::file_size(file("events")) + fs::file_size(file("events.1")), 1'200'000u);
+    EXPECT_EQ(EventFile(file("absent/events")).append("event", "test", {}), EventStatus::Failed);
+}
+
+TEST_F(Desktop, ANotificationIsShownWhenDueUnlessItWasCancelled) {
+    std::ofstream(file("notify-send")) << "#!/bin/sh\nprintf '%s|' \"$4\" \"$5\" >>" << file("shown") << '\n';
+    fs::permissions(file("notify-send"), fs::perms::owner_all);
+    const Variable path("PATH", folder.path);
+
+    DesktopNotifications notifications;
+    notifications.send({.title = "Tomorrow", .fireTime = engine::now().addDays(1)}, "");
+    notifications.cancel(notifications.send({.title = "Cancelled", .fireTime = engine::now().addSeconds(0.3)}, ""));
+    notifications.send({.title = "Due", .text = "$(no shell)", .fireTime = engine::now().addSeconds(0.3)}, "");
+    EXPECT_TRUE(eventually([&] { return contents("shown") == "Due|$(no shell)|"; })) << contents("shown");
+}
+
+// SDL's "disk" driver writes what a speaker would play.
+TEST_F(Desktop, EverySoundHasItsClipAndTheMusicReachesTheDevice) {
+    const std::string sounds = haulton::build::resourceFolder("sounds");
+    engine::DataFolder shipped(haulton::build::resourceFolder("data"));
+    const auto& profile = shipped.document<haulton::SoundsProfile>();
+    for (const auto& effect : profile.audioClass) EXPECT_TRUE(fs::exists(sounds + "/" + effect.audioClip)) << effect.name;
+
+    const Variable driver("SDL_AUDIODRIVER", "disk"), output("SDL_DISKAUDIOFILE", file("heard"));
+    MixerAudio audio(sounds);
+    audio.playOneShot(0, "absent.wav");
+    audio.play(1, profile.bgmAudioClass.front().audioClip, true);
+    EXPECT_TRUE(eventually([&] { return contents("heard").find_first_not_of('\0') != std::string::npos; }));
+}
+
+} // namespace
+} // namespace platform::desktop

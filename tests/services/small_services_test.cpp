@@ -1,0 +1,79 @@
+#include "core/platform_info.h"
+#include "engine/assets/localization.h"
+#include "engine/save/preferences.h"
+#include "platform/notifications.h"
+#include "services/localization_controller.h"
+#include "services/notification_controller.h"
+#include "services/rating_controller.h"
+#include "services/remote_config_controller.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+#include "support/outbox.h"
+
+namespace haulton {
+namespace {
+
+using Services = GameTest;
+
+TEST_F(Services, RemoteValuesAreTypedCheckedAndKeptForARunWithoutTheServer) {
+    LoopbackServer server;
+    server.answer("/config", {R"({"whole": 8, "round": 24.0, "half": 0.5, "vast": 1e300, "on": true, "text": "7"})"});
+    rig.options.settings = {"remoteConfigURL=" + server.url("/config")};
+    const auto value = [](const char* key, auto fallback) {
+        return RemoteConfigController::Instance->getValue(key, fallback);
+    };
+
+    for (const char* origin : {"New settings loaded", "using cached values"}) {
+        restart();
+        rig.settle();
+        EXPECT_TRUE(RemoteConfigController::Instance->isInited() && log.has(origin)) << origin;
+        EXPECT_EQ(value("whole", -1.f), 8.f);
+        EXPECT_EQ(value("round", -1), 24);
+        EXPECT_TRUE(value("on", false));
+        for (const char* key : {"half", "vast", "on", "text", "absent"}) EXPECT_EQ(value(key, -1), -1) << key;
+        EXPECT_EQ(value("vast", -1.f), -1.f);
+        server.answer("/config", {"<html>"});
+    }
+}
+
+TEST_F(Services, OneBadNotificationNumberDoesNotSaveTheOthers) {
+    Outbox outbox;
+    outbox.standInFor(platform::services());
+    NotificationController& notifications = *NotificationController::Instance;
+    notifications.setNotification("past", "Title", "Text", clock.now().addHours(-1), 3);
+    gameData().notifications.push_back("twelve");
+    notifications.setNotification("later", "Title", "Text", 90.0, 3);
+    EXPECT_EQ(outbox.scheduled.at(1).fireTime, clock.now().addMinutes(3));
+    EXPECT_EQ(outbox.scheduled.at(2).fireTime, clock.now().addMinutes(90));
+
+    notifications.removeAllNotification();
+    EXPECT_TRUE(outbox.scheduled.empty());
+    EXPECT_TRUE(gameData().notifications.empty());
+}
+
+TEST_F(Services, TheStoredLanguageComesBackAndOneOutOfRangeMeansTheFirst) {
+    for (const auto& [stored, selected] : {std::pair{1, 1}, {2, 0}, {9, 0}, {-1, 0}}) {
+        LocalizationController::Instance->saveLocalization(stored);
+        restart();
+        EXPECT_EQ(engine::Localization::selected(), selected) << stored;
+    }
+}
+
+TEST_F(Services, TheRatingIsAskedForOnceInEachVersionAndNotTooEarly) {
+    const auto ask = [] {
+        RatingController::Instance->showRating(false);
+        return RatingController::Instance->isRatingDoneForCurrentVersion();
+    };
+    EXPECT_FALSE(ask());
+    hub().ratingMinLv = 1;
+    EXPECT_TRUE(ask());
+
+    restart();
+    ask();
+    EXPECT_TRUE(log.has("Rating is already done for this version."));
+    data.document<PlatformProfile>().platformInfo.front().version = "9.0.0";
+    EXPECT_FALSE(RatingController::Instance->isRatingDoneForCurrentVersion());
+}
+
+} // namespace
+} // namespace haulton
