@@ -9,6 +9,7 @@
 #include "engine/world3d/models.h"
 #include "features/data_rules.h"
 #include "missions/data_rules.h"
+#include "platform/desktop/sandbox_store.h"
 #include "services/data_rules.h"
 #include "vehicles/data_rules.h"
 #include "world/data_rules.h"
@@ -18,6 +19,7 @@ namespace haulton {
 void checkContent() {
     engine::Localization::checkData();
     engine::document<PlatformProfile>().current();
+    engine::table<platform::desktop::SandboxPrice>();
     engine::checkModels();
     checkLevelData();
     checkEconomyData();

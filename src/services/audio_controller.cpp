@@ -88,7 +88,7 @@ void AudioController::setMusicVolume(float volume) {
 }
 
 void AudioController::refreshMusicMute() {
-    audioSource_music.setMute(!musicOn || musicSilencedByAd);
+    audioSource_music.setMute(!musicOn || musicSilencedByAd || engine::Engine::current().isPaused());
     audioSource_music_head.follow(audioSource_music);
 }
 

@@ -6,7 +6,8 @@
 namespace haulton {
 
 // The audio engine: five sources, music with an intro or a cross-fade, effects once or looping, the
-// player's on/off choices, and silence during a rewarded ad. The game calls AppAudioController.
+// player's on/off choices, and silence during a rewarded ad or in the background. The game calls
+// AppAudioController.
 class AudioController : public engine::Singleton<AudioController> {
 public:
     using Clip = const std::string&;
@@ -48,6 +49,7 @@ private:
 
     void onCreate() override;
     void lateUpdate() override;
+    void onPause(bool) override { refreshMusicMute(); }
     void setMusicVolume(float volume);
     void refreshMusicMute();
     void setSoundOn(bool on);

@@ -80,6 +80,7 @@ TEST_F(Ads, AnInterstitialLoadThatFailsOrHangsIsAskedForAgainAfterAMinute) {
     }
     network->finishLoadingInterstitial();
     EXPECT_EQ(network->interstitialsShown, 0);
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(Ads, AutomaticInterstitialsKeepTheirDelayAndTheirInterval) {
@@ -162,6 +163,11 @@ TEST_F(Ads, TheGameIsSilentDuringAnAdAndThenAsLoudAsItsSliders) {
     EXPECT_EQ(loudness(), std::pair(0.f, 0.f));
     network->OnRewardedVideoClosed();
     EXPECT_EQ(loudness(), std::pair(0.25f, 0.5f));
+
+    engine::Engine::current().setPaused(true);
+    EXPECT_EQ(loudness().first, 0);
+    engine::Engine::current().setPaused(false);
+    EXPECT_EQ(loudness().first, 0.25f);
 }
 
 } // namespace
