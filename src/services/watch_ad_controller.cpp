@@ -97,14 +97,14 @@ void WatchAdController::onInterstitialFailedShowing() {
 
 // Asking again at once would hammer a network that has nothing to offer.
 void WatchAdController::onInterstitialFailedLoading() {
-    loadInterstitial(Mediation::Instance->timeToWaitBeforeRetryLoadInterstitial());
+    callAfter(Mediation::Instance->timeToWaitBeforeRetryLoadInterstitial(), &WatchAdController::loadInterstitial);
 }
 
-void WatchAdController::loadInterstitial(float delay) {
+void WatchAdController::loadInterstitial() {
     if (engine::isDevelopment())
         Mediation::OnInterstitialLoaded();
     else
-        Mediation::Instance->loadInterstitial(delay, true);
+        Mediation::Instance->loadInterstitial(0, true);
 }
 
 engine::Routine WatchAdController::simulateInterstitial() {

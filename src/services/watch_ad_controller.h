@@ -17,7 +17,7 @@ public:
     // Succeeds when the ad closes.
     void showInterstitial(std::string_view adReason, engine::Action action_success, engine::Action action_failure);
 
-    void loadInterstitial(float delay = 0);
+    void loadInterstitial();
     // From the request until the ad has ended, however it ends.
     bool isAdRunning() const { return _isRewardAdUp || _interstitial.success; }
 

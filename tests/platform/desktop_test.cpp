@@ -2,11 +2,11 @@
 #include "driver/temporary_folder.h"
 #include "engine/assets/data_folder.h"
 #include "engine/base/text.h"
+#include "platform/camera.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/local_analytics.h"
 #include "platform/desktop/mixer_audio.h"
-#include "platform/camera.h"
 #include "platform/untrusted_text.h"
 #include "services/analytics_agent.h"
 #include "services/sounds_profile.h"
@@ -96,7 +96,8 @@ TEST_F(Desktop, EverySoundHasItsClipAndTheMusicReachesTheDevice) {
     const std::string sounds = haulton::build::resourceFolder("sounds");
     engine::DataFolder shipped(haulton::build::resourceFolder("data"));
     const auto& profile = shipped.document<haulton::SoundsProfile>();
-    for (const auto& effect : profile.audioClass) EXPECT_TRUE(fs::exists(sounds + "/" + effect.audioClip)) << effect.name;
+    for (const auto& effect : profile.audioClass)
+        EXPECT_TRUE(fs::exists(sounds + "/" + effect.audioClip)) << effect.name;
 
     const Variable driver("SDL_AUDIODRIVER", "disk"), output("SDL_DISKAUDIOFILE", file("heard"));
     MixerAudio audio(sounds);

@@ -17,8 +17,14 @@ class Sponsor : public AdsTest {
 protected:
     static auto& rewards() { return engine::data().document<InterstitialRewardsProfile>().rewards; }
 
+    // The check that follows the start of a run is over when this returns.
+    void comeBackAfter(double seconds) {
+        restart(seconds);
+        wait(2);
+    }
+
     void becomeEligible() {
-        restart(24 * Hour);
+        comeBackAfter(24 * Hour);
         skip(8 * Minute + 1);
         rewards() = {{.currency = {CurrencyType::Diamond, 2}}};
     }
@@ -37,7 +43,7 @@ protected:
 TEST_F(Sponsor, OffersBeginAfterADayAndEightMinutesIntoARunWithAnAdLoading) {
     skip(9 * Minute);
     EXPECT_FALSE(isOffered());
-    restart(24 * Hour);
+    comeBackAfter(24 * Hour);
     skip(7 * Minute);
     EXPECT_FALSE(isOffered());
     skip(Minute);
@@ -80,7 +86,7 @@ TEST_F(Sponsor, ThereIsNoOfferForPayersOldSavesOrWithoutAGiftThatFits) {
 
 TEST_F(Sponsor, RemoteValuesReplaceTheDefaults) {
     remoteValues = {{"interstitial_noAdMins", 0.5}, {"interstitial_periodHours", std::int64_t{0}}};
-    restart();
+    comeBackAfter(0);
     skip(30);
     EXPECT_TRUE(isOffered());
 }
