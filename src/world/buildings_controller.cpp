@@ -7,6 +7,8 @@
 #include "engine/assets/data_folder.h"
 #include "engine/scene/engine.h"
 #include "missions/building_missions_controller.h"
+#include "missions/views/mission_page_ui_controller.h"
+#include "economy/views/factory_page_ui_controller.h"
 #include "world/maps_controller.h"
 
 namespace haulton {
@@ -20,8 +22,8 @@ void BuildingsController::onCreate() {
 void BuildingsController::onEnable() {
     listen(MapsController::OnMapLoadStarted, &BuildingsController::onMapLoadStarted);
     listen(GameController::OnPlayerLvUp, &BuildingsController::generateUpgradeMissions);
-    // PENDING: setBuildingVisited on MissionPageUIController::OnMissionPageOpenInfo and, with Common, on
-    // FactoryPageUIController::OnFactoryPageOpenInfo.
+    listen(MissionPageUIController::OnMissionPageOpenInfo, &BuildingsController::setBuildingVisited);
+    listen(FactoryPageUIController::OnFactoryPageOpenInfo, [this](BuildingType building) { setBuildingVisited(MapType::Common, building); });
 }
 
 // People live and trucks drive on every unlocked map, also while the player is on another.

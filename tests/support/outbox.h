@@ -10,6 +10,7 @@
 // game, as those do.
 struct Outbox {
     std::vector<std::string> events;
+    std::map<std::string, std::vector<std::string>> parameters; // by event, each as KEY=VALUE
     std::map<int, platform::Notification> scheduled; // by number, so in order of sending
 
     void standInFor(platform::Services& services) {
@@ -22,8 +23,9 @@ private:
         explicit Analytics(Outbox& to) : outbox(to) {}
         void start(const Session&) override {}
         int agentVersion() const override { return 1; }
-        platform::EventStatus logEvent(const std::string& name, const platform::EventParameters&, bool) override {
+        platform::EventStatus logEvent(const std::string& name, const platform::EventParameters& with, bool) override {
             outbox.events.push_back(name);
+            for (const auto& [key, value] : with) outbox.parameters[name].push_back(key + "=" + value.value_or(""));
             return platform::EventStatus::Recorded;
         }
         void endTimedEvent(const std::string&, const platform::EventParameters&) override {}

@@ -9,6 +9,8 @@ namespace haulton {
 // PENDING: the factory page.
 class FactoryPageUIController : public engine::Singleton<FactoryPageUIController> {
 public:
+    static inline engine::Event<BuildingType> OnFactoryPageOpenInfo; // each time the page is filled
+
     bool isUnlockedManufacture(BuildingType) const {
         return ManufactureController::Instance->getUnlockManufacturesCount(MapType::Common) > 0;
     }

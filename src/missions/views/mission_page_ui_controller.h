@@ -2,6 +2,8 @@
 
 #include "engine/scene/singleton.h"
 #include "ui/page.h"
+#include "world/building_type.h"
+#include "world/map_type.h"
 
 namespace haulton {
 
@@ -11,6 +13,8 @@ struct BuildingProfile;
 // PENDING: the page of a building.
 class MissionPageUIController : public engine::Singleton<MissionPageUIController> {
 public:
+    static inline engine::Event<MapType, BuildingType> OnMissionPageOpenInfo; // each time the page is filled
+
     void updateMissionPage(const BuildingData&, const BuildingProfile&, bool /*redirectToUpgrade*/) {}
 
     void build(ui::Builder& b) {
