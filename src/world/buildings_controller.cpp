@@ -4,11 +4,11 @@
 #include "core/game_save.h"
 #include "core/utils.h"
 #include "economy/products_controller.h"
+#include "economy/views/factory_page_ui_controller.h"
 #include "engine/assets/data_folder.h"
 #include "engine/scene/engine.h"
 #include "missions/building_missions_controller.h"
 #include "missions/views/mission_page_ui_controller.h"
-#include "economy/views/factory_page_ui_controller.h"
 #include "world/maps_controller.h"
 
 namespace haulton {
@@ -23,7 +23,8 @@ void BuildingsController::onEnable() {
     listen(MapsController::OnMapLoadStarted, &BuildingsController::onMapLoadStarted);
     listen(GameController::OnPlayerLvUp, &BuildingsController::generateUpgradeMissions);
     listen(MissionPageUIController::OnMissionPageOpenInfo, &BuildingsController::setBuildingVisited);
-    listen(FactoryPageUIController::OnFactoryPageOpenInfo, [this](BuildingType building) { setBuildingVisited(MapType::Common, building); });
+    listen(FactoryPageUIController::OnFactoryPageOpenInfo,
+           [this](BuildingType building) { setBuildingVisited(MapType::Common, building); });
 }
 
 // People live and trucks drive on every unlocked map, also while the player is on another.

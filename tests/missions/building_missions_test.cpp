@@ -42,7 +42,8 @@ TEST_F(BuildingMissions, AMapRunsFiveOfWhichTwoAskForGoodsThePlayerHas) {
     restart();
 
     std::vector<bool> mayLackTheGood;
-    for (const auto* running : missions().getBuildingMissions(Map1)) mayLackTheGood.push_back(running->usePossibleInsteadOfUnlockedProducts);
+    for (const auto* running : missions().getBuildingMissions(Map1))
+        mayLackTheGood.push_back(running->usePossibleInsteadOfUnlockedProducts);
     EXPECT_THAT(mayLackTheGood, ElementsAre(false, false, true, true, true));
     EXPECT_EQ(mission(Map1, Residence2).inputType, Wheat);
     EXPECT_FALSE(missions().isWorkingOnMission(Map1, Residence7));
@@ -54,7 +55,8 @@ TEST_F(BuildingMissions, AMapRunsFiveOfWhichTwoAskForGoodsThePlayerHas) {
 }
 
 TEST_F(BuildingMissions, RewardsFollowTheLevelOfTheStart) {
-    for (const auto& [lv, coins, keys] : {std::tuple{1, 20, 5}, {3, 26, 7}, {10, 47, 14}, {46, 155, 50}, {94, 299, 50}, {95, 300, 50}})
+    for (const auto& [lv, coins, keys] :
+         {std::tuple{1, 20, 5}, {3, 26, 7}, {10, 47, 14}, {46, 155, 50}, {94, 299, 50}, {95, 300, 50}})
         EXPECT_THAT(missions().getRewards({.startPlayerLv = lv}),
                     ElementsAre(CurrencyAmount{CurrencyType::Coin, coins}, CurrencyAmount{CurrencyType::Key, keys}));
     const int lastGap = hub().getLvExp(100) - hub().getLvExp(99);
@@ -69,7 +71,8 @@ TEST_F(BuildingMissions, TheAmountMakesUpTheValueAndFitsHalfTheWarehouse) {
         std::vector<BuildingMissionLevelSettings> kinds;
         int amount, seconds;
     };
-    for (const Case& example : {Case{{{1, 40, 1}, {11, 99, 9}}, 20, 40}, {{{10, 50, 2}}, 10, 50}, {{{11, 99, 9}}, 20, 30}}) {
+    for (const Case& example :
+         {Case{{{1, 40, 1}, {11, 99, 9}}, 20, 40}, {{{10, 50, 2}}, 10, 50}, {{{11, 99, 9}}, 20, 30}}) {
         data.document<BuildingMissionMasterProfile>().levelSettings = example.kinds;
         setCapacity(2 * example.amount - 1);
         EXPECT_FALSE(missions().generateMission(Map1, Residence1));
@@ -153,7 +156,8 @@ TEST_F(BuildingMissions, ARefreshThatCannotReplaceTheMissionChangesNothing) {
     own(Map1, Residence2);
     reachLevel(2);
     std::vector<bool> outcomes;
-    BuildingMissionsController::OnMissionRefreshed.subscribe(&listening, [&](const auto&, bool replaced) { outcomes.push_back(replaced); });
+    BuildingMissionsController::OnMissionRefreshed.subscribe(
+        &listening, [&](const auto&, bool replaced) { outcomes.push_back(replaced); });
     const auto before = storedMaster();
 
     missions().refreshBuildingMission(Map1, Residence2);

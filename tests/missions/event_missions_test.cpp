@@ -16,10 +16,11 @@ const std::string ByLevel = "1", ByAd = "2", BySubscription = "3", FromLevelTen 
 class EventMissions : public TownTest {
 protected:
     EventMissions() {
-        data.document<EventMissionsProfile>() = {{{Map1, ByLevel},
-                                                  {Map1, ByAd, 1, EventMissionSlotType::Ad},
-                                                  {Map1, BySubscription, 1, EventMissionSlotType::Subscription, "haulton.train_pass"},
-                                                  {Map1, FromLevelTen, 10}}};
+        data.document<EventMissionsProfile>() = {
+            {{Map1, ByLevel},
+             {Map1, ByAd, 1, EventMissionSlotType::Ad},
+             {Map1, BySubscription, 1, EventMissionSlotType::Subscription, "haulton.train_pass"},
+             {Map1, FromLevelTen, 10}}};
         profileOf(ProductType::Wheat).tier = 6;
         profileOf(ProductType::Egg).tier = 8;
         profileOf(ProductType::Milk).tier = 10;
@@ -38,7 +39,8 @@ protected:
     }
     static void startWithStock() {
         events().startMission(Map1, ByLevel);
-        for (const auto& [product, amount] : events().getMissionProducts(Map1, ByLevel)) products().addProductsOwned(product, amount + 1);
+        for (const auto& [product, amount] : events().getMissionProducts(Map1, ByLevel))
+            products().addProductsOwned(product, amount + 1);
         for (const CurrencyType currency : StoredCurrencies) setWallet(currency, 0);
     }
     static std::vector<CurrencyAmount> wallet(int dividedBy = 1) {
@@ -58,7 +60,8 @@ TEST_F(EventMissions, ASlotRunsFourHoursAndRestsTwoAlsoWhileTheGameIsClosed) {
     restart();
     EXPECT_TRUE(EventMissionSave::Instance->hasCustomData("Mission__Map1_1"));
 
-    for (const auto& [seconds, state] : {std::pair{4 * Hour, "running"}, {4 * Hour + 1, "resting"}, {6 * Hour, "resting"}}) {
+    for (const auto& [seconds, state] :
+         {std::pair{4 * Hour, "running"}, {4 * Hour + 1, "resting"}, {6 * Hour, "resting"}}) {
         clock.set(start.addSeconds(seconds));
         events().startMission(Map1, ByLevel); // refused
         EXPECT_EQ(stateOf(ByLevel), state) << seconds;
@@ -71,8 +74,9 @@ TEST_F(EventMissions, TheRequestIsThreeGoodsSizedToHalfTheWarehouse) {
     using Line = ProductAmount;
     EXPECT_EQ(Events::getNeededValue(profileOf(ProductType::Milk)), 375);
     events().startMission(Map1, ByLevel);
-    EXPECT_THAT(events().getMissionProducts(Map1, ByLevel),
-                UnorderedElementsAre(Line{ProductType::Milk, 9}, Line{ProductType::Egg, 12}, Line{ProductType::Wheat, 17}));
+    EXPECT_THAT(
+        events().getMissionProducts(Map1, ByLevel),
+        UnorderedElementsAre(Line{ProductType::Milk, 9}, Line{ProductType::Egg, 12}, Line{ProductType::Wheat, 17}));
 
     reachLevel(3);
     own(Map1, Sawmill); // wood is worth so little that no request with it fits
@@ -97,7 +101,8 @@ TEST_F(EventMissions, NoSlotStartsWithoutThreeGoodsThatFit) {
 
 TEST_F(EventMissions, RewardsFollowTheSavedLevelAndSeed) {
     CustomSaveData& slot = events().getSlotSave(Map1, ByLevel);
-    for (const auto& [lv, amounts] : {std::pair{1, std::array{10, 1, 3, 1, 1, 1}}, {10, {100, 3, 36, 5, 5, 5}}, {50, {500, 15, 180, 25, 25, 25}}}) {
+    for (const auto& [lv, amounts] :
+         {std::pair{1, std::array{10, 1, 3, 1, 1, 1}}, {10, {100, 3, 36, 5, 5, 5}}, {50, {500, 15, 180, 25, 25, 25}}}) {
         slot.value_float = static_cast<float>(lv);
         for (std::size_t i = 0; i < amounts.size(); ++i)
             EXPECT_EQ(events().getRewardsAmount(Map1, ByLevel, StoredCurrencies[i]), amounts[i]) << lv;
@@ -107,7 +112,8 @@ TEST_F(EventMissions, RewardsFollowTheSavedLevelAndSeed) {
     std::map<CurrencyType, double> share;
     for (slot.value_int = 0; slot.value_int < Seeds; ++slot.value_int)
         for (const CurrencyAmount& reward : events().getRewards(Map1, ByLevel)) share[reward.type] += 1.0 / Seeds;
-    for (const auto& [currency, odds] : {std::pair{Coin, 2. / 3}, {Diamond, 2. / 3}, {Key, 2. / 3}, {Blueprint, .5}, {Research, .25}, {Ticket, .25}})
+    for (const auto& [currency, odds] :
+         {std::pair{Coin, 2. / 3}, {Diamond, 2. / 3}, {Key, 2. / 3}, {Blueprint, .5}, {Research, .25}, {Ticket, .25}})
         EXPECT_NEAR(share[currency], odds, 0.03) << engine::enumName(currency);
 }
 

@@ -11,7 +11,7 @@
 struct Outbox {
     std::vector<std::string> events;
     std::map<std::string, std::vector<std::string>> parameters; // by event, each as KEY=VALUE
-    std::map<int, platform::Notification> scheduled; // by number, so in order of sending
+    std::map<int, platform::Notification> scheduled;            // by number, so in order of sending
 
     void standInFor(platform::Services& services) {
         services.analytics = std::make_unique<Analytics>(*this);

@@ -31,8 +31,14 @@ TEST_F(Buildings, ASharedBuildingHasOneRecordAndIsNeverForSale) {
 }
 
 TEST_F(Buildings, ThePriceFollowsTheTiersOfBuildingAndMap) {
-    for (const auto& [map, tier, price] : {std::tuple{Map1, 1, 100}, {Map1, 2, 123}, {Map1, 3, 163}, {Map1, 4, 229},
-                                    {Map1, 5, 334}, {Map1, 6, 501}, {Map2, 3, 326}, {Map3, 1, 9999999}})
+    for (const auto& [map, tier, price] : {std::tuple{Map1, 1, 100},
+                                           {Map1, 2, 123},
+                                           {Map1, 3, 163},
+                                           {Map1, 4, 229},
+                                           {Map1, 5, 334},
+                                           {Map1, 6, 501},
+                                           {Map2, 3, 326},
+                                           {Map3, 1, 9999999}})
         EXPECT_EQ((BuildingProfile{.map = map, .tier = tier}.price()), price) << tier;
 }
 

@@ -59,8 +59,13 @@ void TownTest::layOutGoods() {
          })
         profileOf(product.type) = product;
     for (const auto& [tax, map] : {std::pair{TaxMap1, Map1}, {TaxMap2, Map2}})
-        profileOf(tax) = {.type = tax, .goodsType = GoodsType::Currency, .map = map, .collectionSource = TaxOffice,
-                          .collectionInterval = 3600, .excludedFromMissions = true, .storageRatio = 0};
+        profileOf(tax) = {.type = tax,
+                          .goodsType = GoodsType::Currency,
+                          .map = map,
+                          .collectionSource = TaxOffice,
+                          .collectionInterval = 3600,
+                          .excludedFromMissions = true,
+                          .storageRatio = 0};
     data.table<ManufactureProfile>() = {
         {Map1, Bakery, {Flour, 1}, {{Wheat, 1}}, 10, ManufactureType::Mill_1},
         {Map1, Bakery, {Bread, 1}, {{Flour, 1}}, 10, ManufactureType::Oven_1},

@@ -35,8 +35,12 @@ protected:
     static ProductsController& products() { return *ProductsController::Instance; }
     static BuildingData& record(MapType map, BuildingType building) { return *city().getBuildingData(map, building); }
 
-    ProductProfile& profileOf(ProductType type) { return *engine::findBy(data.table<ProductProfile>(), &ProductProfile::type, type); }
-    void setCapacity(int units) { data.document<StorageLevelsProfile>().levels = {{.capacity = units, .canUpgrade = false}}; }
+    ProductProfile& profileOf(ProductType type) {
+        return *engine::findBy(data.table<ProductProfile>(), &ProductProfile::type, type);
+    }
+    void setCapacity(int units) {
+        data.document<StorageLevelsProfile>().levels = {{.capacity = units, .canUpgrade = false}};
+    }
 
     static void reachLevel(int lv) { hub().addExp(hub().getLvExp(lv) - hub().exp(), false); }
     static void setWallet(CurrencyType type, int amount) { hub().addCurrency(amount - hub().getCurrency(type), type); }

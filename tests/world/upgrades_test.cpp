@@ -31,7 +31,8 @@ TEST_F(Upgrades, TheScheduleFollowsFromTheLevelUnlocks) {
     ASSERT_EQ(source.size(), 10u);
     EXPECT_EQ(source.front(), (BuildingUpgrade{5, 2}));
     EXPECT_EQ(source.back(), (BuildingUpgrade{14, 11}));
-    EXPECT_THAT(city().getAllUpgrades(Map1, Bakery), ElementsAre(BuildingUpgrade{6, 2, Flour}, BuildingUpgrade{9, 3, Bread}));
+    EXPECT_THAT(city().getAllUpgrades(Map1, Bakery),
+                ElementsAre(BuildingUpgrade{6, 2, Flour}, BuildingUpgrade{9, 3, Bread}));
     EXPECT_TRUE(city().getAllUpgrades(Map1, TaxOffice).empty());
 }
 
@@ -48,7 +49,8 @@ TEST_F(Upgrades, NothingIsOfferedUntilTheThirdGoodWhichDrawsWhatHasWaited) {
 TEST_F(Upgrades, ItTakesItsGoodsAndCurrencyOnlyWhenAllAreThere) {
     offerUpgradeWorth42();
     restart();
-    EXPECT_THAT(city().getUpgradeReqs(Map1, Residence7), UnorderedElementsAre(Input{Wheat, 14}, Input{Egg, 7}, Input{Milk, 5}));
+    EXPECT_THAT(city().getUpgradeReqs(Map1, Residence7),
+                UnorderedElementsAre(Input{Wheat, 14}, Input{Egg, 7}, Input{Milk, 5}));
     products().addProductsOwned(Wheat, 20);
     products().addProductsOwned(Egg, 7);
     products().addProductsOwned(Milk, 4);
@@ -78,9 +80,11 @@ TEST_F(Upgrades, ValueAndCurrencyFollowTheKindOfBuildingAndTheLevelOfTheOffer) {
     EXPECT_FLOAT_EQ(city().getUpgradeMissionValue(Map1, Bakery), 126) << "level 6, a building of tier 2";
     EXPECT_EQ(city().getCurrencyToUpgrade(Map1, Bakery), (CurrencyAmount{CurrencyType::Research, 5}));
     EXPECT_EQ(city().getCurrencyToUpgrade(Map1, WheatFarm), (CurrencyAmount{CurrencyType::Ticket, 3}));
-    for (const auto& [playerLv, amount] : {std::pair{2, 2}, {3, 3}, {4, 3}, {5, 4}, {7, 5}, {9, 7}, {10, 7}, {20, 14}}) {
+    for (const auto& [playerLv, amount] :
+         {std::pair{2, 2}, {3, 3}, {4, 3}, {5, 4}, {7, 5}, {9, 7}, {10, 7}, {20, 14}}) {
         city().setBuildingLevel({Residence1, Map1, playerLv - 1});
-        EXPECT_EQ(city().getCurrencyToUpgrade(Map1, Residence1), (CurrencyAmount{CurrencyType::Blueprint, amount})) << playerLv;
+        EXPECT_EQ(city().getCurrencyToUpgrade(Map1, Residence1), (CurrencyAmount{CurrencyType::Blueprint, amount}))
+            << playerLv;
     }
 }
 
@@ -130,7 +134,8 @@ TEST_F(Upgrades, TheGoodsAlwaysFitHalfTheWarehouseOrNoneAreDrawn) {
     for (int draw = 0; draw < 300; ++draw) {
         frames(1);
         ASSERT_TRUE(city().generateUpgradeMission(Map1, Residence7, true));
-        ASSERT_THAT(city().getUpgradeReqs(Map1, Residence7), UnorderedElementsAre(Input{Egg, 7}, Input{Milk, 5}, Input{Wood, 3}));
+        ASSERT_THAT(city().getUpgradeReqs(Map1, Residence7),
+                    UnorderedElementsAre(Input{Egg, 7}, Input{Milk, 5}, Input{Wood, 3}));
     }
     EXPECT_TRUE(log.has("Always break half-storage limit for Map1 Residence7."));
 
