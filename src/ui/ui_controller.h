@@ -181,6 +181,8 @@ private:
     void onPurchaseSuccess(const InAppPurchaseInfo& info);
     void showPurchasedCurrency(CurrencyType type, int amount);
     void onPuchaseFail();
+    void onPurchaseCancel() { onPuchaseFail(); }
+    void onRewardsClaimed(bool ad, CurrencyAmount currencyAmount, ProductType productType, int productAmount);
     void onClaimedLevelUnlocks(const LevelUnlock& unlock);
     void onMissionRewardsClaimed(int exp, const std::vector<CurrencyAmount>& currencies);
     void onlevelupOpen(bool open);

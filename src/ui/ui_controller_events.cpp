@@ -49,15 +49,12 @@ void UIController::subscribeToGame() {
     MapsController::OnMapLoaded.subscribe(this, [this] { sendEvent("event_transition_finish"); });
     BuildingMissionsController::OnMissionRewardsClaimed.subscribe(this, &UIController::onMissionRewardsClaimed);
     IAPController::OnPurchaseSuccess.subscribe(this, [this](const auto& info, bool) { onPurchaseSuccess(info); });
-    IAPController::OnPurchaseCancel.subscribe(this, [this] { onPuchaseFail(); });
+    IAPController::OnPurchaseCancel.subscribe(this, [this] { onPurchaseCancel(); });
     IAPController::OnPurchaseFail.subscribe(this, [this] { onPuchaseFail(); });
     IAPController::OnPurchaseDeferred.subscribe(this, [] { popups().hideConnecting(); });
     TutorialUIController::OnTutorialStepUIStart.subscribe(this, &UIController::onTutorialStepUIStarted);
     TutorialUIController::OnTutorialNeedPinned.subscribe(this, &UIController::onTutorialNeedPinned);
-    RewardsVehicleModule::OnRewardsClaimed.subscribe(
-        this, [](bool ad, CurrencyAmount currency, ProductType product, int amount) {
-            popups().showPopupGetVehicleReward(ad, currency, product, amount);
-        });
+    RewardsVehicleModule::OnRewardsClaimed.subscribe(this, &UIController::onRewardsClaimed);
 }
 
 void UIController::OnInspetorBuilding(const BuildingData& data, const BuildingProfile& profile, bool redirectToUpgrade,
@@ -196,6 +193,11 @@ void UIController::onlevelupOpen(bool open) {
 void UIController::onMissionRewardsClaimed(int exp, const std::vector<CurrencyAmount>& currencies) {
     log::info("UIC - On Mission reward claimed - UI Controller");
     popups().showPopupMissionCompleted(exp, currencies);
+}
+
+void UIController::onRewardsClaimed(bool ad, CurrencyAmount currencyAmount, ProductType productType,
+                                    int productAmount) {
+    popups().showPopupGetVehicleReward(ad, currencyAmount, productType, productAmount);
 }
 
 void UIController::onUIOpen(bool open) {

@@ -1,5 +1,7 @@
 #include "engine/widgets/navigation_graph.h"
 #include "shell_test.h"
+#include "tutorial/tutorial_controller.h"
+#include "tutorial/views/tutorial_ui_controller.h"
 #include "ui/effect_ui_controller.h"
 #include "ui/views/hud.h"
 #include "vehicles/vehicles_controller.h"
@@ -101,6 +103,18 @@ TEST_F(HudTest, AFlightFinishesEvenWhenItsEndsAreGoneAndTimeStandsStill) {
     EXPECT_EQ(finished, 1);
     wait(2);
     EXPECT_TRUE(EffectUIController::Instance->node().children().empty());
+}
+
+TEST_F(HudTest, TestersGetTheirTwoGiftsAtTheFirstStep) {
+    const int before = hub().diamonds();
+    TutorialController::Instance->shouldGiveEarlyBirdRewards = true;
+    TutorialUIController::OnTutorialStepUIStart(1);
+    for (int popup = 0; popup < 5; ++popup) {
+        tap("btn_close");
+        wait(Flight);
+    }
+    EXPECT_EQ(textOf("tmp_diamonds"), std::to_string(before + 1400));
+    EXPECT_FALSE(popups().isAnyPopupOpen());
 }
 
 TEST_F(HudTest, ButtonsKeepClearOfANotch) {

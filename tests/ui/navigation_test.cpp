@@ -139,6 +139,15 @@ TEST_F(Navigation, ABuildingOpensItsPageOnceItIsBought) {
     EXPECT_TRUE(isOn(SceneState::Mission));
 }
 
+TEST_F(Navigation, AFailedSponsorAdClosesItsOfferAndAnyOtherIsExplained) {
+    popups().showPopupInterstitialAds({CurrencyType::Coin, 5}, ProductType::None, 0, {});
+    shell().reportAdsClose(GameController::ADReason_Sponsor, AdResult::Fail);
+    EXPECT_FALSE(popups().isAnyPopupOpen());
+    shell().reportAdsClose(GameController::AdReason_Frag, AdResult::Fail);
+    wait(Animation);
+    EXPECT_THAT(sight().popups, ElementsAre("uiPopup_notice"));
+}
+
 TEST_F(Navigation, EveryEndOfAPurchaseTakesTheConnectingPopupAway) {
     const auto succeeds = [](IAPCurrencyType type) {
         return [type] {

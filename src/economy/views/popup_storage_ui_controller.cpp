@@ -16,7 +16,8 @@ void PopupStorageUIController::build(ui::Builder& b) {
                  popup.labels = {b.text("tmp_owned", theme::Huge)};
              })
                 .gap(0)
-                .grow();
+                .grow()
+                .left();
             b.column([&] {
                  popup.buttons = {b.button("btn_deleteOne", theme::Danger).key("discardOne"),
                                   b.button("btn_deleteTen", theme::Danger).key("discardTen")};

@@ -98,7 +98,7 @@ void Hud::buildLevelInfo(ui::Builder& b) {
                     tmp_playerLevelInfo =
                         b.amount("tmp_playerLevelInfo").sprite(UISpriteContainer::Instance->spr_exp)->text;
                 });
-                b.label("experienceHint", theme::Hint).wrap();
+                b.label("experienceHint", theme::Hint).wrap().left();
             });
         });
 }
@@ -137,14 +137,15 @@ void Hud::buildTools(ui::Builder& b) {
 void Hud::buildDrivers(ui::Builder& b) {
     auto card = b.card("btn_drivers", [] { DriverProgressUIController::Instance->ui_clickedDriver_progress(); });
     card->setStyle(theme::Tile);
-    keepClear(card.size(DriversWidth, DriversHeight).padding(theme::Gap, 0).gap(16).row([&] {
-        img_driver = b.image("img_driver");
+    keepClear(card.size(DriversWidth, DriversHeight).padding(theme::Gap, 0).row([&] {
+        img_driver = b.image("img_driver", theme::IconMedium + theme::GapSmall);
         b.column([&] {
              tmp_drivers = b.text("tmp_drivers", theme::Title);
              tmp_driverStatus = b.text("tmp_driverStatus", theme::Hint);
          })
             .gap(0)
-            .grow();
+            .grow()
+            .left();
         go_driversWaiting = b.badge("tmp_driversWaiting");
     }),
               Edge::Left);
@@ -186,14 +187,14 @@ WalletPill* Hud::counterOf(CurrencyType type) const {
 void Hud::showIndicatorMode(DisplayIndicatorMode mode) {
     switch (mode) {
     case DisplayIndicatorMode::Normal: return img_indicatorMode->setSprite({"👁"});
-    case DisplayIndicatorMode::Upgrade: return img_indicatorMode->setSprite({"👁", "🔨"});
+    case DisplayIndicatorMode::Upgrade: return img_indicatorMode->setSprite({"🔨"});
     case DisplayIndicatorMode::None: return img_indicatorMode->setSprite({"👁", "🚫"});
     }
 }
 
 void Hud::showDriverStatus(DriverStatus status, std::string_view key) {
     // In the order of DriverStatus.
-    constexpr const char* Badges[] = {"💤", "📦", "", "⏳"};
+    constexpr const char* Badges[] = {"", "📦", "🚚", "⏳"};
     const bool isWaiting = status == DriverStatus::CanCollect;
     img_driver->setSprite({"👷", Badges[static_cast<int>(status)]});
     go_driversWaiting->setActive(isWaiting);

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int IconsPerLine = 4;
 constexpr float RewardsWidth = 760, UnlocksWidth = 900, UnlockWidth = 200;
+constexpr ui::Skin LevelPlate = ui::Skin{theme::Blue, 56}.bordered(theme::White, 10);
+constexpr ui::TextStyle LevelNumber{110, theme::White};
 
 std::vector<const ProductProfile*> productsOf(const LevelUnlock& unlock) {
     const ProductsController& catalogue = *ProductsController::Instance;
@@ -29,11 +31,8 @@ void LevelupPopupUIController::build(ui::Builder& b) {
     panel = b.frame({.title = "levelUp_title", .color = theme::Orange}, [&] {
                  b.row([&] {
                       b.column([&] {
-                           const auto number = [&] {
-                               tmp_level = b.text("tmp_level", theme::Banner.outlined(theme::OrangeLip))
-                                               .padding({0, theme::GapSmall, 0, 0});
-                           };
-                           dialog::prize(b, number).sprite(UISpriteContainer::Instance->spr_exp);
+                           const auto number = [&] { tmp_level = b.text("tmp_level", LevelNumber); };
+                           dialog::prize(b, number).skin(LevelPlate);
                            list_rewards.in(b.row().gap(theme::GapSmall).center());
                        })
                           .grow()

@@ -10,6 +10,10 @@ namespace {
 constexpr float DriveDistance = 700, DriveSeconds = 0.7f;
 constexpr float RoadHeight = 120, DashLength = 90, DashHeight = 10;
 constexpr int Dashes = 18;
+// Places are shares of the sky's size.
+constexpr ui::Vec2 Clouds[] = {{0.1f, 0.14f}, {0.24f, 0.5f}, {0.76f, 0.08f}, {0.92f, 0.42f}};
+constexpr std::pair<const char*, float> Roadside[] = {{"🌲", 0.05f}, {"🏡", 0.14f}, {"🌳", 0.23f}, {"🌲", 0.39f},
+                                                      {"🌳", 0.62f}, {"🏪", 0.76f}, {"🌲", 0.86f}, {"🌳", 0.94f}};
 
 } // namespace
 
@@ -25,6 +29,10 @@ void MapTransition::build(ui::Builder& b) {
     view->blocksInput = true;
     b.column([&] {
          b.column([&] {
+              for (const ui::Vec2 place : Clouds) b.icon("☁", theme::IconHuge).at(place);
+              for (const auto& [glyph, along] : Roadside)
+                  b.icon(glyph, theme::IconLarge + theme::GapLarge)
+                      .at({along, 1}, ui::anchor::Bottom, {0, theme::GapSmall});
               b.label("transition_to", theme::LightTitle);
               tmp_destination = b.text("tmp_destination", theme::Banner.outlined(theme::BlueLip));
           })

@@ -15,7 +15,8 @@ void PopupRedirectUIController::build(ui::Builder& b) {
                  tmp_info = b.text("tmp_info", theme::Huge);
              })
                 .gap(0)
-                .grow();
+                .grow()
+                .left();
             auto lock = b.pill("tmp_lockedLevel").sprite(UISpriteContainer::Instance->spr_lock);
             go_lockByLevel = lock;
             tmp_lockedLevel = lock->text;
