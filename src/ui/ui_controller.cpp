@@ -42,6 +42,7 @@ void UIController::onStart() {
     updateIndicator(DisplayIndicatorMode::Normal);
     subscribeToGame();
     toMainScene();
+    takeEvent_playBGM();
 }
 
 bool UIController::isInTutorial() const {

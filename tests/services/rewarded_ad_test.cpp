@@ -151,7 +151,6 @@ TEST_F(Ads, TheGameIsSilentDuringAnAdAndThenAsLoudAsItsSliders) {
     engine::preferences().setFloat("BGM", 0.25f);
     restart();
     AppAudioController::setSoundVolume(0.5f);
-    AppAudioController::playBGM("inGame");
     AppAudioController::playBGM("unknown");
     AppAudioController::playSFX("warning");
     const auto loudness = [&] { return std::pair(audio->loudnessOf("inGame.wav"), audio->loudnessOf("warning.wav")); };
