@@ -11,17 +11,14 @@ void PopupStorageUIController::build(ui::Builder& b) {
     const auto frame = dialog::closable(b, {}, [&] {
         b.card().gap(theme::GapLarge).row([&] {
             popup.images = {dialog::showcase(b)};
-            b.column([&] {
-                 b.label("redirect_stock", theme::Hint);
-                 popup.labels = {b.text("tmp_owned", theme::Huge)};
-             })
-                .gap(0)
-                .grow()
-                .left();
-            b.column([&] {
-                 popup.buttons = {b.button("btn_deleteOne", theme::Danger).key("discardOne"),
-                                  b.button("btn_deleteTen", theme::Danger).key("discardTen")};
-             }).gap(theme::GapSmall);
+            b.box().gap(0).grow().left().column([&] {
+                b.label("redirect_stock", theme::Hint);
+                popup.labels = {b.text("tmp_owned", theme::Huge)};
+            });
+            b.box().gap(theme::GapSmall).column([&] {
+                popup.buttons = {b.button("btn_deleteOne", theme::Danger).key("discardOne"),
+                                 b.button("btn_deleteTen", theme::Danger).key("discardTen")};
+            });
         });
         t_redirectList = b.part<RedirectList>("redirects");
     });

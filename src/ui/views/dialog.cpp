@@ -22,12 +22,10 @@ ui::Built<ui::Image> showcase(ui::Builder& b, engine::Color ground) {
 
 ui::Built<ui::Image> prize(ui::Builder& b, const ui::Content& over) {
     ui::Image* icon = nullptr;
-    b.stack([&] {
-         b.sunburst(2 * theme::IconHuge);
-         icon = b.image("img_icon", theme::IconHuge).center().stack(over);
-     })
-        .center()
-        .padding(theme::GapLarge);
+    b.box().center().padding(theme::GapLarge).stack([&] {
+        b.sunburst(2 * theme::IconHuge);
+        icon = b.image("img_icon", theme::IconHuge).center().stack(over);
+    });
     b.popup().OnShowStarted.subscribe(icon, [icon] {
         icon->node().scale = engine::Vec3(0.2f);
         engine::tweenScale(*icon, icon->node(), engine::Vec3(1), 0.5f).ease(engine::Ease::OutBack).unscaled();

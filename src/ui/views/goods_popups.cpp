@@ -61,10 +61,10 @@ ui::Frame upgradeQuestion(ui::Builder& b, ui::Popup& popup, std::string_view tit
     ui::Button* upgrade = nullptr;
     const auto frame = dialog::closable(b, title, [&] {
         content();
-        b.row([&] {
-             b.label("upgradeFor");
-             upgrade = dialog::button(b, "btn_upgrade", theme::Go);
-         }).center();
+        b.box().center().row([&] {
+            b.label("upgradeFor");
+            upgrade = dialog::button(b, "btn_upgrade", theme::Go);
+        });
     });
     popup.buttons = {upgrade, frame.close};
     return frame;

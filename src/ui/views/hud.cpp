@@ -43,27 +43,25 @@ engine::Action Hud::clicked(void (UIController::*handler)()) const {
 void Hud::build(ui::Builder& b) {
     using namespace ui::anchor;
     b.box("hud").cover().padding(theme::Margin, theme::Gap + 4).column([&] {
-        b.row([&] {
-             keepClear(b.row([&] { buildLevel(b); }), Edge::Left);
-             b.spacer();
-             keepClear(b.row([&] { buildWallet(b); }).gap(theme::GapSmall), Edge::Right);
-         }).gap(theme::GapTiny);
+        b.box().gap(theme::GapTiny).row([&] {
+            keepClear(b.row([&] { buildLevel(b); }), Edge::Left);
+            b.spacer();
+            keepClear(b.row([&] { buildWallet(b); }).gap(theme::GapSmall), Edge::Right);
+        });
         b.spacer();
-        b.row([&] {
-             buildDrivers(b);
-             b.stack([&] { buildPinnedHint(b); }).grow().center();
-             keepClear(b.row([&] { buildPageButtons(b); }).gap(16), Edge::Right);
-         }).bottom();
+        b.box().bottom().row([&] {
+            buildDrivers(b);
+            b.stack([&] { buildPinnedHint(b); }).grow().center();
+            keepClear(b.row([&] { buildPageButtons(b); }).gap(16), Edge::Right);
+        });
     });
-    keepClear(b.column([&] { buildTools(b); }).gap(14).at(TopLeft, TopLeft, {theme::Margin, ColumnsTop + theme::Gap}),
-              Edge::Left);
-    keepClear(b.row([&] {
-                   offerButtons = b.column().gap(14).named("offerButtons");
-                   featureButtons = b.column().gap(14).named("featureButtons");
-               })
-                  .top()
-                  .at(TopRight, TopRight, {-theme::Margin, ColumnsTop + theme::Gap}),
-              Edge::Right);
+    auto tools = b.box().at(TopLeft, TopLeft, {theme::Margin, ColumnsTop + theme::Gap}).gap(14);
+    keepClear(tools.column([&] { buildTools(b); }), Edge::Left);
+    auto features = b.box().at(TopRight, TopRight, {-theme::Margin, ColumnsTop + theme::Gap}).top().row([&] {
+        offerButtons = b.box("offerButtons").gap(14).column();
+        featureButtons = b.box("featureButtons").gap(14).column();
+    });
+    keepClear(features, Edge::Right);
     buildLevelInfo(b);
 }
 
@@ -139,13 +137,10 @@ void Hud::buildDrivers(ui::Builder& b) {
     card->setStyle(theme::Tile);
     keepClear(card.size(DriversWidth, DriversHeight).padding(theme::Gap, 0).row([&] {
         img_driver = b.image("img_driver", theme::IconMedium + theme::GapSmall);
-        b.column([&] {
-             tmp_drivers = b.text("tmp_drivers", theme::Title);
-             tmp_driverStatus = b.text("tmp_driverStatus", theme::Hint);
-         })
-            .gap(0)
-            .grow()
-            .left();
+        b.box().gap(0).grow().left().column([&] {
+            tmp_drivers = b.text("tmp_drivers", theme::Title);
+            tmp_driverStatus = b.text("tmp_driverStatus", theme::Hint);
+        });
         go_driversWaiting = b.badge("tmp_driversWaiting");
     }),
               Edge::Left);

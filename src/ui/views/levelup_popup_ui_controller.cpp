@@ -29,22 +29,18 @@ std::vector<const ProductProfile*> productsOf(const LevelUnlock& unlock) {
 
 void LevelupPopupUIController::build(ui::Builder& b) {
     panel = b.frame({.title = "levelUp_title", .color = theme::Orange}, [&] {
-                 b.row([&] {
-                      b.column([&] {
-                           const auto number = [&] { tmp_level = b.text("tmp_level", LevelNumber); };
-                           dialog::prize(b, number).skin(LevelPlate);
-                           list_rewards.in(b.row().gap(theme::GapSmall).center());
-                       })
-                          .grow()
-                          .middle();
-                      go_unlockProduct = b.well(theme::PaleBlue).padding(theme::Margin).center().column([&] {
-                          b.label("levelUp_newGoods");
-                          list_unlocks.in(
-                              t_unlockList = b.scroll("unlocks").hug().grow(0).grid(IconsPerLine).gap(theme::GapSmall));
-                      });
-                  })
-                     .tall()
-                     .gap(theme::Margin);
+                 b.box().tall().gap(theme::Margin).row([&] {
+                     b.box().grow().middle().column([&] {
+                         const auto number = [&] { tmp_level = b.text("tmp_level", LevelNumber); };
+                         dialog::prize(b, number).skin(LevelPlate);
+                         list_rewards.in(b.row().gap(theme::GapSmall).center());
+                     });
+                     go_unlockProduct = b.well(theme::PaleBlue).padding(theme::Margin).center().column([&] {
+                         b.label("levelUp_newGoods");
+                         list_unlocks.in(t_unlockList =
+                                             b.scroll("unlocks").hug().grow(0).grid(IconsPerLine).gap(theme::GapSmall));
+                     });
+                 });
                  b.popup().buttons = {dialog::ok(b, "collect")};
              }).panel;
 }

@@ -27,31 +27,22 @@ void MapTransition::onCreate() {
 void MapTransition::build(ui::Builder& b) {
     view->skin = {theme::Sky};
     view->blocksInput = true;
-    b.column([&] {
-         b.column([&] {
-              for (const ui::Vec2 place : Clouds) b.icon("☁", theme::IconHuge).at(place);
-              for (const auto& [glyph, along] : Roadside)
-                  b.icon(glyph, theme::IconLarge + theme::GapLarge)
-                      .at({along, 1}, ui::anchor::Bottom, {0, theme::GapSmall});
-              b.label("transition_to", theme::LightTitle);
-              tmp_destination = b.text("tmp_destination", theme::Banner.outlined(theme::BlueLip));
-          })
-             .center()
-             .gap(theme::GapTiny)
-             .grow(3);
-         b.row([&] {
-              for (int dash = 0; dash < Dashes; ++dash)
-                  b.box().skin({theme::Ivory, theme::Round}).size(DashLength, DashHeight);
-              truck = b.icon("🚚", theme::IconHuge).at(ui::anchor::Center, ui::anchor::Bottom, {0, theme::IconSmall});
-          })
-             .skin({theme::Muted})
-             .height(RoadHeight)
-             .gap(DashLength / 2)
-             .center();
-         b.box().skin({theme::Green}).grow();
-     })
-        .cover()
-        .gap(0);
+    b.box().cover().gap(0).column([&] {
+        b.box().center().gap(theme::GapTiny).grow(3).column([&] {
+            for (const ui::Vec2 place : Clouds) b.icon("☁", theme::IconHuge).at(place);
+            for (const auto& [glyph, along] : Roadside)
+                b.icon(glyph, theme::IconLarge + theme::GapLarge)
+                    .at({along, 1}, ui::anchor::Bottom, {0, theme::GapSmall});
+            b.label("transition_to", theme::LightTitle);
+            tmp_destination = b.text("tmp_destination", theme::Banner.outlined(theme::BlueLip));
+        });
+        b.box().skin({theme::Muted}).height(RoadHeight).gap(DashLength / 2).center().row([&] {
+            for (int dash = 0; dash < Dashes; ++dash)
+                b.box().skin({theme::Ivory, theme::Round}).size(DashLength, DashHeight);
+            truck = b.icon("🚚", theme::IconHuge).at(ui::anchor::Center, ui::anchor::Bottom, {0, theme::IconSmall});
+        });
+        b.box().skin({theme::Green}).grow();
+    });
 }
 
 void MapTransition::setOff() {

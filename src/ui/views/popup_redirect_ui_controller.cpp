@@ -10,13 +10,10 @@ void PopupRedirectUIController::build(ui::Builder& b) {
     const auto frame = dialog::closable(b, {}, [&] {
         b.card().gap(theme::GapLarge).row([&] {
             popup.images = {dialog::showcase(b)};
-            b.column([&] {
-                 b.label("redirect_stock", theme::Hint);
-                 tmp_info = b.text("tmp_info", theme::Huge);
-             })
-                .gap(0)
-                .grow()
-                .left();
+            b.box().gap(0).grow().left().column([&] {
+                b.label("redirect_stock", theme::Hint);
+                tmp_info = b.text("tmp_info", theme::Huge);
+            });
             auto lock = b.pill("tmp_lockedLevel").sprite(UISpriteContainer::Instance->spr_lock);
             go_lockByLevel = lock;
             tmp_lockedLevel = lock->text;

@@ -28,10 +28,10 @@ void getCurrency(ui::Builder& b, ui::Popup& popup) {
 
 void vehicleGift(ui::Builder& b, ui::Popup& popup) {
     reward(b, popup, "gift", [&] {
-        b.row([&] {
-             popup.images = {b.image("img_car")};
-             b.label("giftTruck_brought");
-         }).center();
+        b.box().center().row([&] {
+            popup.images = {b.image("img_car")};
+            b.label("giftTruck_brought");
+        });
     });
 }
 
@@ -43,20 +43,16 @@ void fragmentResult(ui::Builder& b, ui::Popup& popup) {
 void odds(ui::Builder& b, ui::Popup& popup, std::string_view title) {
     popup.node().add<PopupExtendEvent>(true);
     b.frame({.title = title, .onClose = [&popup] { popup.hide(); }}, [&] {
-        b.row([&] {
-             popup.images = {b.image("img_box", theme::IconHuge + theme::IconSmall)};
-             b.column([&] {
-                  for (int rank = 0; rank < Ranks; ++rank)
-                      b.card().padding(theme::Margin, 16).row([&] {
-                          b.chip("tmp_rank").width(theme::IconMedium + theme::GapSmall)->setRank(rank);
-                          popup.labels.push_back(b.text("tmp_chance", theme::Number).grow().right());
-                      });
-              })
-                 .gap(theme::GapSmall)
-                 .grow();
-         })
-            .gap(theme::IconSmall)
-            .padding(theme::Gap, 0);
+        b.box().gap(theme::IconSmall).padding(theme::Gap, 0).row([&] {
+            popup.images = {b.image("img_box", theme::IconHuge + theme::IconSmall)};
+            b.box().gap(theme::GapSmall).grow().column([&] {
+                for (int rank = 0; rank < Ranks; ++rank)
+                    b.card().padding(theme::Margin, 16).row([&] {
+                        b.chip("tmp_rank").width(theme::IconMedium + theme::GapSmall)->setRank(rank);
+                        popup.labels.push_back(b.text("tmp_chance", theme::Number).grow().right());
+                    });
+            });
+        });
     });
 }
 
