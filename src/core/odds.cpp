@@ -1,10 +1,18 @@
 #include "core/odds.h"
 
+#include "engine/scene/engine.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
 namespace haulton {
+
+float rollOdds() {
+    engine::Random& random = engine::random();
+    random.seed(static_cast<std::int64_t>(random.next()) ^ engine::time().frameCount);
+    return random.value();
+}
 
 bool areCompleteOdds(std::span<const float> odds) {
     constexpr float Rounding = 1e-4f;

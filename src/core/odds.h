@@ -6,6 +6,10 @@
 
 namespace haulton {
 
+// A roll for a box or a pack, from 0 up to 1. Every start leaves the rules' generator in the same
+// state, so the moment of the player's tap is stirred into it first.
+float rollOdds();
+
 // Whether none is negative and they sum to 1, but for rounding.
 bool areCompleteOdds(std::span<const float> odds);
 

@@ -54,9 +54,9 @@ void AchievementController::onStart() {
 }
 
 void AchievementController::update() {
-    if (engine::time().unscaledElapsed <= nextCheckTime) return;
+    if (engine::time().unscaledElapsed <= _nextCheckTime) return;
     startRandomAchievements();
-    nextCheckTime = engine::time().unscaledElapsed + DrawEverySeconds;
+    _nextCheckTime = engine::time().unscaledElapsed + DrawEverySeconds;
 }
 
 // value_int is the count, value_float the seed of the reward, value_bool whether it is in progress

@@ -77,7 +77,7 @@ private:
     engine::OrderedMap<std::string, const AchievementUnitProfile*> profiles;
     std::function<void(const std::string&, int)> claimItemRewardAction;
     std::function<void(int, CurrencyType)> addCurrencyAction;
-    double nextCheckTime = 0;
+    double _nextCheckTime = 0;
 };
 
 } // namespace haulton

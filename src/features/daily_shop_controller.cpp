@@ -33,8 +33,9 @@ bool& inStock(const std::string& category) {
     return DailyShopSave::Instance->getCustomData(stockID(category))->value_bool;
 }
 
+// Not from the rules' generator: every start leaves that in the same state, and the days would be alike.
 int newSeed() {
-    return engine::random().range(0, 999'999);
+    return engine::noise().range(0, 999'999);
 }
 
 void report(const DailyShopProduct& product, const std::string& what) {
@@ -48,7 +49,7 @@ void DailyShopController::onCreate() {
     DailyShopSave& store = *DailyShopSave::Instance;
     if (!store.hasCustomData(DailyShopSaveID)) store.addCustomSaveData({.ID = DailyShopSaveID, .value_int = newSeed()});
     for (const auto& product : engine::table<DailyShopProduct>()) {
-        categories[product.category].push_back(&product);
+        _map_category_products[product.category].push_back(&product);
         const std::string ID = stockID(product.category);
         if (!store.hasCustomData(ID)) store.addCustomSaveData({.ID = ID, .value_bool = true});
     }
@@ -62,7 +63,7 @@ engine::TimeSpan DailyShopController::getTimeLeftToNewProducts() const {
 bool DailyShopController::checkAdvanceDate() {
     if (!needAdvanceDate()) return false;
     day() = {.ID = DailyShopSaveID, .value_int = newSeed(), .value_date = Tembro::Utils::GetLocalDateTime().date()};
-    for (const auto& [category, products] : categories) inStock(category) = true;
+    for (const auto& [category, products] : _map_category_products) inStock(category) = true;
     DailyShopSave::Instance->save();
 
     AnalyticsController::Instance->logEvent("daily_shop_total", {{"total", "shown"}});
@@ -79,7 +80,7 @@ DailyShopController::Products DailyShopController::generateProducts() {
 DailyShopController::Products DailyShopController::pickProducts() const {
     engine::random().seed(day().value_int);
     Products picked;
-    for (const auto& [category, products] : categories) picked.push_back(engine::random().pick(products));
+    for (const auto& [category, products] : _map_category_products) picked.push_back(engine::random().pick(products));
     // Or every later draw would follow from the day's seed.
     engine::random().seed(engine::time().frameCount);
     return picked;

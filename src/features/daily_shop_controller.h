@@ -17,7 +17,7 @@ public:
 
     // Turns the day when it is due.
     Products generateProducts();
-    const engine::OrderedMap<std::string, Products>& getAllProducts() const { return categories; }
+    const engine::OrderedMap<std::string, Products>& getAllProducts() const { return _map_category_products; }
 
     engine::TimeSpan getTimeLeftToNewProducts() const;
     bool needAdvanceDate() const { return getTimeLeftToNewProducts() < engine::TimeSpan{}; }
@@ -39,7 +39,7 @@ private:
     bool grant(const DailyShopProduct& product) const;
     void completePurchase(const DailyShopProduct& product);
 
-    engine::OrderedMap<std::string, Products> categories;
+    engine::OrderedMap<std::string, Products> _map_category_products;
 };
 
 } // namespace haulton

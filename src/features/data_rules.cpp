@@ -4,6 +4,7 @@
 #include "core/odds.h"
 #include "core/platform_info.h"
 #include "engine/assets/data_folder.h"
+#include "engine/assets/localization.h"
 #include "engine/base/text.h"
 #include "features/achievement_profile.h"
 #include "features/currency_conversion.h"
@@ -109,6 +110,7 @@ void checkAchievements() {
         const auto& [currencies, items] = row.rewardsProfile;
         check.require(!row.ID.empty() && engine::addOnce(IDs, row.ID), "ID", "must be given, and only once");
         check.require(engine::addOnce(numbers, row.numericID), "numericID", "{0} is taken", row.numericID);
+        check.require(engine::Localization::has(row.ID), "ID", "{0} has no text", row.ID);
         check.require(row.target > 0, "target", "must be above 0");
         check.require(bool(row.icon), "icon", "is missing");
         check.require(!currencies.empty() || !items.empty(), "rewardsProfile", "must not be empty");

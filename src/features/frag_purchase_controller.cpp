@@ -7,7 +7,6 @@
 #include "economy/fragment_controller.h"
 #include "engine/assets/data_folder.h"
 #include "engine/base/numbers.h"
-#include "engine/scene/engine.h"
 #include "services/analytics_controller.h"
 #include "services/watch_ad_controller.h"
 #include "ui/ui_controller.h"
@@ -130,7 +129,7 @@ std::optional<FragmentAmount> FragPurchaseController::applyFragPurchase(const Fr
     std::vector<float> odds;
     for (const auto& combination : valid) odds.push_back(combination.probability);
     // The pack may be paid for already, so it never comes up empty.
-    const FragmentAmount won = valid[pickByOdds(odds, engine::random().value()).value_or(valid.size() - 1)].fragAmount;
+    const FragmentAmount won = valid[pickByOdds(odds, rollOdds()).value_or(valid.size() - 1)].fragAmount;
 
     const int amount = engine::saturatingMultiply(won.amount, contentMultiplier);
     FragmentController::Instance->addFrags(won.ID, amount);

@@ -65,12 +65,12 @@ private:
 } // namespace
 
 void TreasureBoxController::onCreate() {
-    for (const auto& profile : engine::table<TreasureBoxProfile>()) profiles.set(profile.rank, &profile);
+    for (const auto& profile : engine::table<TreasureBoxProfile>()) _tbRank_profile_map.set(profile.rank, &profile);
     TreasureBoxSave::Pool();
 }
 
 const TreasureBoxProfile* TreasureBoxController::GetProfile(TreasureBoxRank rank) const {
-    return profiles.contains(rank) ? profiles.at(rank) : nullptr;
+    return _tbRank_profile_map.contains(rank) ? _tbRank_profile_map.at(rank) : nullptr;
 }
 
 std::optional<TreasureBoxDetails> TreasureBoxController::generateBox(TreasureBoxRank rank, bool logInfo) const {

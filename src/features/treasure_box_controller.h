@@ -30,9 +30,9 @@ public:
 
     // Null when the rank has none; the four that follow then throw.
     const TreasureBoxProfile* GetProfile(TreasureBoxRank rank) const;
-    CurrencyType getBoxUnlockType(TreasureBoxRank rank) const { return profiles.at(rank)->unlockType; }
-    int getBoxPrice(TreasureBoxRank rank) const { return profiles.at(rank)->unlockReq; }
-    int getOpenMinutes(TreasureBoxRank rank) const { return profiles.at(rank)->unlockMinutes; }
+    CurrencyType getBoxUnlockType(TreasureBoxRank rank) const { return _tbRank_profile_map.at(rank)->unlockType; }
+    int getBoxPrice(TreasureBoxRank rank) const { return _tbRank_profile_map.at(rank)->unlockReq; }
+    int getOpenMinutes(TreasureBoxRank rank) const { return _tbRank_profile_map.at(rank)->unlockMinutes; }
     bool hasEnoughCurrencyToBuy(TreasureBoxRank rank, const std::function<bool(int, CurrencyType)>& checker) const {
         return checker(getBoxPrice(rank), getBoxUnlockType(rank));
     }
@@ -53,7 +53,7 @@ public:
 private:
     void onCreate() override;
 
-    engine::OrderedMap<TreasureBoxRank, const TreasureBoxProfile*> profiles;
+    engine::OrderedMap<TreasureBoxRank, const TreasureBoxProfile*> _tbRank_profile_map;
 };
 
 } // namespace haulton

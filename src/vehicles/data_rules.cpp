@@ -2,6 +2,7 @@
 
 #include "core/odds.h"
 #include "engine/assets/data_folder.h"
+#include "engine/assets/localization.h"
 #include "vehicles/driver_purchase.h"
 #include "vehicles/vehicle_draw_profile.h"
 #include "vehicles/vehicle_profile.h"
@@ -17,6 +18,7 @@ void checkModels() {
     for (const auto& [check, row] : engine::checkedRows<VehicleProfile>()) {
         check.require(!row.ID.empty() && engine::addOnce(seen, row.ID), "ID", "must be given, and only once");
         check.require(row.title == row.ID, "title", "must be the ID");
+        check.require(engine::Localization::has(row.title), "ID", "{0} has no text", row.title);
         check.require(row.type != VehicleType::None, "type", "is missing");
         check.require(row.rank != VehicleRank::None, "rank", "must not be None");
         check.require(row.baseBuilding == BuildingType::Warehouse, "baseBuilding", "journeys start at the Warehouse");
@@ -61,7 +63,7 @@ void checkDrivers() {
                       "{0} is not a driver above this one", row.prerequisite);
         check.require(row.ID.starts_with(DriverPrefix), "ID", "must begin with {0}", DriverPrefix);
         check.require(engine::addOnce(seen, row.ID), "ID", "{0} is there already", row.ID);
-        check.require(!row.name.empty(), "name", "is missing");
+        check.require(engine::Localization::has(row.name), "name", "{0} has no text", row.name);
         check.require(bool(row.icon), "icon", "is missing");
         check.require(!row.options.empty(), "options", "must not be empty");
         for (const DriverPurchaseOption& option : row.options) checkOption(check, row, option);

@@ -31,26 +31,27 @@ void countAd() {
 
 void DriversController::onCreate() {
     for (const auto& purchase : engine::table<DriverPurchase>()) {
-        purchases.set(purchase.ID, &purchase);
-        records.set(purchase.ID, GameSave::LoadOrCreate(DriverPurchaseData{.ID = purchase.ID}));
+        _map_ID_driverPurchase.set(purchase.ID, &purchase);
+        _map_ID_driverPurchaseData.set(purchase.ID, GameSave::LoadOrCreate(DriverPurchaseData{.ID = purchase.ID}));
     }
 }
 
 void DriversController::update() {
-    if (engine::time().unscaledElapsed <= nextDriverExpiryTime) return;
+    if (engine::time().unscaledElapsed <= _nextDriverExpiryTime) return;
     const engine::DateTime now = Tembro::Utils::GetLocalDateTime();
-    for (auto& [ID, record] : records) {
+    for (auto& [ID, record] : _map_ID_driverPurchaseData) {
         if (record.expiry == engine::DateTime{} || now < record.expiry) continue;
         engine::log::info("Driver Expiry - {0}", ID);
         record.expiry = {};
         record.activated = false;
         GameSave::SaveGameData(record);
     }
-    nextDriverExpiryTime = engine::time().unscaledElapsed + ExpiryCheckSeconds;
+    _nextDriverExpiryTime = engine::time().unscaledElapsed + ExpiryCheckSeconds;
 }
 
 int DriversController::getOwnedDrivers() const {
-    const auto hired = std::ranges::count_if(records, [](const auto& entry) { return entry.second.activated; });
+    const auto hired =
+        std::ranges::count_if(_map_ID_driverPurchaseData, [](const auto& entry) { return entry.second.activated; });
     return GameSave::CurrentGameData->drivers + static_cast<int>(hired);
 }
 
@@ -59,14 +60,14 @@ int DriversController::getAvailableDrivers() const {
 }
 
 int DriversController::countHired(DriverPurchaseType type) const {
-    return static_cast<int>(std::ranges::count_if(purchases, [&](const auto& entry) {
+    return static_cast<int>(std::ranges::count_if(_map_ID_driverPurchase, [&](const auto& entry) {
         return entry.second->unlockType == type && isDriverActivated(entry.first);
     }));
 }
 
 std::vector<const DriverPurchase*> DriversController::getAllProfilesSorted() const {
     std::vector<const DriverPurchase*> sorted;
-    for (const auto& [ID, purchase] : purchases) sorted.push_back(purchase);
+    for (const auto& [ID, purchase] : _map_ID_driverPurchase) sorted.push_back(purchase);
     std::ranges::stable_sort(sorted, std::greater{}, [](const DriverPurchase* purchase) {
         return std::pair{purchase->unlockType == DriverPurchaseType::Ad,
                          purchase->unlockType == DriverPurchaseType::Progress};
@@ -93,7 +94,7 @@ std::optional<ProductAmount> DriversController::getReqProduct(const DriverPurcha
         engine::log::error("Purchase option not supporting products.");
         return std::nullopt;
     }
-    DriverPurchaseData& record = records.at(purchase.ID);
+    DriverPurchaseData& record = _map_ID_driverPurchaseData.at(purchase.ID);
     if (!record.requiredProduct) {
         record.requiredProduct = chooseGoods(option.lv);
         if (record.requiredProduct) GameSave::SaveGameData(record);
@@ -183,7 +184,7 @@ void DriversController::purchaseDriver(const std::string& ID, int optionIndex) {
 
 void DriversController::hire(const std::string& ID, int optionIndex) {
     const DriverPurchaseOption& option = getOption(ID, optionIndex);
-    DriverPurchaseData& record = records.at(ID);
+    DriverPurchaseData& record = _map_ID_driverPurchaseData.at(ID);
     GameController::Instance->addCurrency(-option.price_currency.amount, option.price_currency.type);
     if (option.needProducts) {
         const auto [product, amount] = *record.requiredProduct;
@@ -203,7 +204,7 @@ void DriversController::hire(const std::string& ID, int optionIndex) {
 }
 
 void DriversController::listDataInfo() {
-    for (const auto& [ID, record] : records) {
+    for (const auto& [ID, record] : _map_ID_driverPurchaseData) {
         engine::log::info("{0} - activate: {1} - expiry: {2}", ID, record.activated, record.expiry);
         const DriverPurchase& purchase = getPurchaseProfile(ID);
         for (const DriverPurchaseOption& option : purchase.options) {

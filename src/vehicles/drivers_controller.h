@@ -19,9 +19,9 @@ public:
 
     // Those paid by an ad, then those earned by progress, then the rest.
     std::vector<const DriverPurchase*> getAllProfilesSorted() const;
-    const DriverPurchase& getPurchaseProfile(const std::string& ID) const { return *purchases.at(ID); }
-    const DriverPurchaseData& getPurchaseData(const std::string& ID) const { return records.at(ID); }
-    bool isDriverActivated(const std::string& ID) const { return records.at(ID).activated; }
+    const DriverPurchase& getPurchaseProfile(const std::string& ID) const { return *_map_ID_driverPurchase.at(ID); }
+    const DriverPurchaseData& getPurchaseData(const std::string& ID) const { return _map_ID_driverPurchaseData.at(ID); }
+    bool isDriverActivated(const std::string& ID) const { return _map_ID_driverPurchaseData.at(ID).activated; }
     bool isLevelEnoughToPurchase(const std::string& ID, int optionIndex) const;
     bool isPrerequisiteUnlocked(const std::string& ID) const;
 
@@ -48,9 +48,9 @@ private:
     bool mayPurchase(const std::string& ID, int optionIndex, bool adWatched);
     void hire(const std::string& ID, int optionIndex);
 
-    engine::OrderedMap<std::string, const DriverPurchase*> purchases;
-    engine::OrderedMap<std::string, DriverPurchaseData> records;
-    double nextDriverExpiryTime = 0;
+    engine::OrderedMap<std::string, const DriverPurchase*> _map_ID_driverPurchase;
+    engine::OrderedMap<std::string, DriverPurchaseData> _map_ID_driverPurchaseData;
+    double _nextDriverExpiryTime = 0;
 };
 
 } // namespace haulton

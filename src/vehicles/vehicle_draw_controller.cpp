@@ -2,6 +2,7 @@
 
 #include "core/game_controller.h"
 #include "core/game_save.h"
+#include "core/odds.h"
 #include "engine/assets/data_folder.h"
 #include "engine/scene/engine.h"
 #include "services/analytics_controller.h"
@@ -44,7 +45,7 @@ bool VehicleDrawController::hasEnoughCurrency(const VehicleDrawProfile& profile)
 void VehicleDrawController::draw(const VehicleDrawProfile& profile, VehicleDrawSource source, bool free) {
     if (!free && !hasEnoughCurrency(profile))
         return engine::log::error("Not enough currency to draw vehicle of rank {0}", profile.rank);
-    const VehicleRank rank = profile.rankAt(engine::random().value());
+    const VehicleRank rank = profile.rankAt(rollOdds());
     if (rank == VehicleRank::None) return engine::log::error("Should not be happening. Check probability settings");
 
     engine::log::info("Draw Result: {0}", rank);

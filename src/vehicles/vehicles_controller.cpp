@@ -17,12 +17,12 @@ bool passesFilter(VehicleType type, const std::vector<VehicleType>& types) {
 } // namespace
 
 void VehiclesController::onCreate() {
-    for (const auto& profile : engine::table<VehicleProfile>()) profiles.set(profile.ID, &profile);
+    for (const auto& profile : engine::table<VehicleProfile>()) _map_ID_profile.set(profile.ID, &profile);
     loadModels();
     loadJobs();
-    for (const auto& [ID, profile] : profiles) {
-        if (models.contains(ID)) continue;
-        VehicleData& model = models.set(ID, {.vehicleID = ID});
+    for (const auto& [ID, profile] : _map_ID_profile) {
+        if (_map_vehicleID_vehicleData.contains(ID)) continue;
+        VehicleData& model = _map_vehicleID_vehicleData.set(ID, {.vehicleID = ID});
         if (profile->isDefault)
             createUnit(model);
         else
@@ -35,18 +35,19 @@ void VehiclesController::loadModels() {
     for (const std::string& entry : GameSave::CurrentGameData->vehicleData) {
         const auto stored = GameSave::LoadGameData<VehicleData>(entry);
         if (!stored || !hasVehicleProfile(stored->vehicleID)) continue;
-        VehicleData& model = models.set(stored->vehicleID, *stored);
-        for (SubVehicleData& unit : model.subVehicleDatas) units.set(unit.subID, {&model, &unit});
+        VehicleData& model = _map_vehicleID_vehicleData.set(stored->vehicleID, *stored);
+        for (SubVehicleData& unit : model.subVehicleDatas) enterUnit(model, unit);
     }
 }
 
 void VehiclesController::loadJobs() {
     for (const std::string& entry : GameSave::CurrentGameData->vehicleJobData) {
         const auto stored = GameSave::LoadGameData<VehicleJobData>(entry);
-        if (stored && units.contains(stored->subVehicleID)) jobs.set(stored->subVehicleID, *stored);
+        if (stored && _map_subVehicleID_vehicleData.contains(stored->subVehicleID))
+            _map_subVehicleID_jobData.set(stored->subVehicleID, *stored);
     }
-    for (const auto& [subID, unit] : units)
-        if (!jobs.contains(subID)) createJob(unit.model->vehicleID, subID);
+    for (const auto& [subID, model] : _map_subVehicleID_vehicleData)
+        if (!_map_subVehicleID_jobData.contains(subID)) createJob(model->vehicleID, subID);
 }
 
 void VehiclesController::addVehicle(const std::string& vehicleID) {
@@ -62,12 +63,17 @@ void VehiclesController::createUnit(VehicleData& model) {
     SubVehicleData& unit = model.subVehicleDatas.emplace_back(SubVehicleData{newUnitID(), 1, counters.vehicleCount});
     model.owned = true;
     GameSave::SaveGameData(model);
-    units.set(unit.subID, {&model, &unit});
+    enterUnit(model, unit);
     createJob(model.vehicleID, unit.subID);
 }
 
+void VehiclesController::enterUnit(VehicleData& model, SubVehicleData& unit) {
+    _map_subVehicleID_vehicleData.set(unit.subID, &model);
+    _map_subVehicleID_subVehicleData.set(unit.subID, &unit);
+}
+
 void VehiclesController::createJob(const std::string& vehicleID, const std::string& subID) {
-    GameSave::SaveGameData(jobs.set(subID, {.subVehicleID = subID, .vehicleID = vehicleID}));
+    GameSave::SaveGameData(_map_subVehicleID_jobData.set(subID, {.subVehicleID = subID, .vehicleID = vehicleID}));
 }
 
 std::string VehiclesController::newUnitID() const {
@@ -87,7 +93,7 @@ const VehicleProfile& VehiclesController::getVehicleProfileBySubID(const std::st
 
 std::vector<const VehicleProfile*> VehiclesController::getVehicleProfiles(VehicleRank rank) const {
     std::vector<const VehicleProfile*> found;
-    for (const auto& [ID, profile] : profiles)
+    for (const auto& [ID, profile] : _map_ID_profile)
         if (profile->rank == rank) found.push_back(profile);
     return found;
 }
@@ -95,7 +101,7 @@ std::vector<const VehicleProfile*> VehiclesController::getVehicleProfiles(Vehicl
 VehiclesController::Units VehiclesController::getOwnedSubVehicleData(SubVehicleDataSortMethod method,
                                                                      const std::vector<VehicleType>& types) {
     Units found;
-    for (auto& [ID, model] : models) {
+    for (auto& [ID, model] : _map_vehicleID_vehicleData) {
         if (!model.owned || !passesFilter(getVehicleProfile(ID).type, types)) continue;
         for (SubVehicleData& unit : model.subVehicleDatas) found.push_back(&unit);
     }
@@ -105,7 +111,7 @@ VehiclesController::Units VehiclesController::getOwnedSubVehicleData(SubVehicleD
 
 std::vector<VehicleData*> VehiclesController::getUnownedVehicleData(const std::vector<VehicleType>& types) {
     std::vector<VehicleData*> found;
-    for (auto& [ID, model] : models)
+    for (auto& [ID, model] : _map_vehicleID_vehicleData)
         if (!model.owned && passesFilter(getVehicleProfile(ID).type, types)) found.push_back(&model);
     return found;
 }

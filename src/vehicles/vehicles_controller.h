@@ -36,14 +36,20 @@ public:
     static const std::string& UpgradeFragName(FragmentRank rank);
 
     // Models and units
-    bool hasVehicleProfile(const std::string& vehicleID) const { return profiles.contains(vehicleID); }
-    const VehicleProfile& getVehicleProfile(const std::string& vehicleID) const { return *profiles.at(vehicleID); }
+    bool hasVehicleProfile(const std::string& vehicleID) const { return _map_ID_profile.contains(vehicleID); }
+    const VehicleProfile& getVehicleProfile(const std::string& vehicleID) const {
+        return *_map_ID_profile.at(vehicleID);
+    }
     const VehicleProfile& getVehicleProfileBySubID(const std::string& subID) const;
     std::vector<const VehicleProfile*> getVehicleProfiles(VehicleRank rank) const;
-    VehicleData& getVehicleData(const std::string& vehicleID) { return models.at(vehicleID); }
-    VehicleData& getVehicleDataFromSubID(const std::string& subID) const { return *units.at(subID).model; }
-    SubVehicleData& getSubVehicleData(const std::string& subID) const { return *units.at(subID).data; }
-    const engine::OrderedMap<std::string, VehicleData>& getAllVehicleData() const { return models; }
+    VehicleData& getVehicleData(const std::string& vehicleID) { return _map_vehicleID_vehicleData.at(vehicleID); }
+    VehicleData& getVehicleDataFromSubID(const std::string& subID) const {
+        return *_map_subVehicleID_vehicleData.at(subID);
+    }
+    SubVehicleData& getSubVehicleData(const std::string& subID) const {
+        return *_map_subVehicleID_subVehicleData.at(subID);
+    }
+    const engine::OrderedMap<std::string, VehicleData>& getAllVehicleData() const { return _map_vehicleID_vehicleData; }
     // No types, or None alone, means every type.
     Units getOwnedSubVehicleData(SubVehicleDataSortMethod method, const std::vector<VehicleType>& types = {});
     std::vector<VehicleData*> getUnownedVehicleData(const std::vector<VehicleType>& types = {});
@@ -81,9 +87,11 @@ public:
     void instantCompleteJob(VehicleJobData& job, bool reduceCurrency);
 
     // Who is doing what. ProductType::None and VehicleJobType::None stand for any.
-    VehicleJobData& getVehicleJobData(const std::string& subID) { return jobs.at(subID); }
-    const engine::OrderedMap<std::string, VehicleJobData>& getAllVehicleJobData() const { return jobs; }
-    bool isSubVehicleWorking(const std::string& subID) const { return jobs.at(subID).isWorking; }
+    VehicleJobData& getVehicleJobData(const std::string& subID) { return _map_subVehicleID_jobData.at(subID); }
+    const engine::OrderedMap<std::string, VehicleJobData>& getAllVehicleJobData() const {
+        return _map_subVehicleID_jobData;
+    }
+    bool isSubVehicleWorking(const std::string& subID) const { return _map_subVehicleID_jobData.at(subID).isWorking; }
     bool isVehicleWorking(const std::string& subID) const { return isSubVehicleWorking(subID); }
     int getNumWorkingSubVehicles() const;
     // Null while the unit is idle.
@@ -107,11 +115,6 @@ public:
     Vehicle* getVehicle(const std::string& sessionID) const;
 
 private:
-    struct Unit {
-        VehicleData* model = nullptr;
-        SubVehicleData* data = nullptr;
-    };
-
     void onCreate() override;
     void onEnable() override;
     void update() override;
@@ -119,6 +122,7 @@ private:
     void loadModels();
     void loadJobs();
     void createUnit(VehicleData& model);
+    void enterUnit(VehicleData& model, SubVehicleData& unit);
     void createJob(const std::string& vehicleID, const std::string& subID);
     std::string newUnitID() const;
 
@@ -132,11 +136,12 @@ private:
     void onVehicleReturnedPool(Vehicle* truck);
     Units getCarriers(ProductType product, const std::function<bool(const VehicleJobData&)>& wanted);
 
-    engine::OrderedMap<std::string, const VehicleProfile*> profiles;
-    engine::OrderedMap<std::string, VehicleData> models;
-    engine::OrderedMap<std::string, Unit> units;
-    engine::OrderedMap<std::string, VehicleJobData> jobs;
-    engine::OrderedMap<std::string, engine::Handle<Vehicle>> trucks; // by session
+    engine::OrderedMap<std::string, const VehicleProfile*> _map_ID_profile;
+    engine::OrderedMap<std::string, VehicleData> _map_vehicleID_vehicleData;
+    engine::OrderedMap<std::string, VehicleData*> _map_subVehicleID_vehicleData;
+    engine::OrderedMap<std::string, SubVehicleData*> _map_subVehicleID_subVehicleData;
+    engine::OrderedMap<std::string, VehicleJobData> _map_subVehicleID_jobData;
+    engine::OrderedMap<std::string, engine::Handle<Vehicle>> _map_jobSessionID_vehicle;
 };
 
 } // namespace haulton

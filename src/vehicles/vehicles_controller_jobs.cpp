@@ -124,29 +124,29 @@ void VehiclesController::sendTruck(const VehicleJobData& job, int seconds) {
     if (!journey || !PoolSystem::HasPool(job.vehicleID)) return;
     auto* truck = PoolSystem::GetObject<Vehicle>(job.vehicleID);
     if (!truck) return;
-    trucks.set(job.sessionID, truck);
+    _map_jobSessionID_vehicle.set(job.sessionID, truck);
     truck->init(job, getSubVehicleData(job.subVehicleID).trafficOrder);
     truck->assignJob(*journey, static_cast<float>(seconds));
 }
 
 void VehiclesController::onVehicleReturnedPool(Vehicle* truck) {
-    trucks.erase(truck->sessionID());
+    _map_jobSessionID_vehicle.erase(truck->sessionID());
 }
 
 bool VehiclesController::hasVehicle(const std::string& sessionID) const {
-    const auto* truck = trucks.find(sessionID);
+    const auto* truck = _map_jobSessionID_vehicle.find(sessionID);
     return truck && *truck;
 }
 
 Vehicle* VehiclesController::getVehicle(const std::string& sessionID) const {
-    if (hasVehicle(sessionID)) return trucks.at(sessionID).get();
+    if (hasVehicle(sessionID)) return _map_jobSessionID_vehicle.at(sessionID).get();
     engine::log::error("No vehicle found with ID: {0}", sessionID);
     return nullptr;
 }
 
 void VehiclesController::update() {
     const engine::DateTime now = GetLocalDateTime();
-    for (auto& [subID, job] : jobs)
+    for (auto& [subID, job] : _map_subVehicleID_jobData)
         if (job.isUnderWay() && job.completeDate <= now) endJob(job);
 }
 
@@ -165,7 +165,7 @@ void VehiclesController::endJob(VehicleJobData& job) {
 }
 
 bool VehiclesController::canClaimResources(const std::string& subID) const {
-    const VehicleJobData& job = jobs.at(subID);
+    const VehicleJobData& job = _map_subVehicleID_jobData.at(subID);
     return job.jobType == VehicleJobType::ResourceCollection && job.isWorking && job.canComplete;
 }
 

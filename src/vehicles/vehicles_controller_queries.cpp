@@ -28,10 +28,10 @@ bool VehiclesController::canCarry(const std::string& vehicleID, ProductType prod
 VehiclesController::Units VehiclesController::getCarriers(ProductType product,
                                                           const std::function<bool(const VehicleJobData&)>& wanted) {
     Units found;
-    for (auto& [ID, model] : models) {
+    for (auto& [ID, model] : _map_vehicleID_vehicleData) {
         if (model.subVehicleDatas.empty() || !canCarry(ID, product)) continue;
         for (SubVehicleData& unit : model.subVehicleDatas)
-            if (wanted(jobs.at(unit.subID))) found.push_back(&unit);
+            if (wanted(_map_subVehicleID_jobData.at(unit.subID))) found.push_back(&unit);
     }
     return found;
 }
@@ -55,7 +55,7 @@ VehiclesController::Units VehiclesController::getSubVehiclesFor(ProductType prod
 VehiclesController::Units VehiclesController::getSubVehiclesCollecting(ProductType product,
                                                                        bool includeReadyToComplete) const {
     Units found;
-    for (const auto& [subID, job] : jobs)
+    for (const auto& [subID, job] : _map_subVehicleID_jobData)
         if (isCollecting(job, product) && (includeReadyToComplete || !job.canComplete))
             found.push_back(&getSubVehicleData(subID));
     return found;
@@ -69,7 +69,7 @@ VehiclesController::Units VehiclesController::getSubVehiclesOnMission(MapType ma
     Units found;
     if (const BuildingMissionData* mission = BuildingMissionsController::Instance->getMissionData(map, building))
         for (const std::string& subID : mission->subVehicleIDs)
-            if (const Unit* unit = units.find(subID)) found.push_back(unit->data);
+            if (const auto* unit = _map_subVehicleID_subVehicleData.find(subID)) found.push_back(*unit);
     return found;
 }
 
@@ -82,17 +82,18 @@ VehiclesController::Units VehiclesController::getSubVehiclesOnMission(const Buil
 }
 
 const ProductProfile* VehiclesController::getProductSubVehicleCarrying(const std::string& subID) const {
-    const ProductType product = jobs.at(subID).product;
+    const ProductType product = _map_subVehicleID_jobData.at(subID).product;
     return product == ProductType::None ? nullptr : ProductsController::Instance->getProductProfile(product);
 }
 
 int VehiclesController::getNumWorkingSubVehicles() const {
-    return static_cast<int>(std::ranges::count_if(jobs, [](const auto& entry) { return entry.second.isWorking; }));
+    return static_cast<int>(
+        std::ranges::count_if(_map_subVehicleID_jobData, [](const auto& entry) { return entry.second.isWorking; }));
 }
 
 VehiclesController::Jobs VehiclesController::getWorkingIncompleteJobs(bool sortOnCompleteDate) {
     Jobs found;
-    for (auto& [subID, job] : jobs)
+    for (auto& [subID, job] : _map_subVehicleID_jobData)
         if (job.isUnderWay()) found.push_back(&job);
     if (sortOnCompleteDate) std::ranges::stable_sort(found, {}, &VehicleJobData::completeDate);
     return found;
@@ -100,14 +101,14 @@ VehiclesController::Jobs VehiclesController::getWorkingIncompleteJobs(bool sortO
 
 VehiclesController::Jobs VehiclesController::getWaitForCompleteJobs(VehicleJobType type) {
     Jobs found;
-    for (auto& [subID, job] : jobs)
+    for (auto& [subID, job] : _map_subVehicleID_jobData)
         if (job.canComplete && isOfType(job, type)) found.push_back(&job);
     return found;
 }
 
 VehicleJobData* VehiclesController::getNextDoneJob(VehicleJobType type) {
     VehicleJobData* next = nullptr;
-    for (auto& [subID, job] : jobs)
+    for (auto& [subID, job] : _map_subVehicleID_jobData)
         if (job.isWorking && isOfType(job, type) && (!next || job.completeDate < next->completeDate)) next = &job;
     return next;
 }

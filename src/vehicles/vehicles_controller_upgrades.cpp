@@ -26,8 +26,7 @@ VehicleLevelProfile VehiclesController::getVehicleLevelProfile(const std::string
 }
 
 VehicleLevelProfile VehiclesController::getSubVehicleLevelProfile(const std::string& subID) const {
-    const Unit& unit = units.at(subID);
-    return getVehicleLevelProfile(unit.model->vehicleID, unit.data->lv);
+    return getVehicleLevelProfile(getVehicleDataFromSubID(subID).vehicleID, getSubVehicleData(subID).lv);
 }
 
 std::optional<VehicleUpgradeCost> VehiclesController::getUpgradeCost(const std::string& subID) const {
@@ -66,7 +65,7 @@ void VehiclesController::upgrade(const std::string& subID) {
 }
 
 void VehiclesController::upgradeAllToMax() {
-    for (auto& [ID, model] : models) {
+    for (auto& [ID, model] : _map_vehicleID_vehicleData) {
         for (SubVehicleData& unit : model.subVehicleDatas)
             unit.lv = VehicleLevelController::Instance->maxLv(getVehicleProfile(ID).rank);
         GameSave::SaveGameData(model);
@@ -107,8 +106,9 @@ void VehiclesController::sell(std::string subID) {
     std::erase(GameSave::CurrentGameData->vehicleJobData, jobEntry);
     GameSave::SaveCore(true, false);
     XMLSerializer::DeleteFile(jobEntry);
-    jobs.erase(subID);
-    units.erase(subID);
+    _map_subVehicleID_jobData.erase(subID);
+    _map_subVehicleID_vehicleData.erase(subID);
+    _map_subVehicleID_subVehicleData.erase(subID);
     AnalyticsController::Instance->logEvent("decompose_vehicle", {{model.vehicleID, lv}});
 }
 
