@@ -5,12 +5,24 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 namespace platform::desktop {
 namespace {
 
 // The form of the clips, so that they are held in memory no larger than they are on the disk.
 constexpr int SampleRate = 32000, Speakers = 1;
 constexpr int BufferSamples = 1024, Channels = 24;
+
+// Without a sound card ALSA, if SDL has brought it along, fills standard error with its search for one.
+void hushAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    struct Silent {
+        static void report(const char*, int, const char*, int, const char*, ...) {}
+    };
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Handler)>(setHandler)(&Silent::report);
+}
 
 } // namespace
 
@@ -62,6 +74,7 @@ private:
     };
 
     static bool openDevice() {
+        hushAlsa();
         if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Speakers, BufferSamples, nullptr, 0) != 0) {
             engine::log::warning("There is no sound: {0}", Mix_GetError());
             return false;
