@@ -15,6 +15,8 @@
 #include "world/buildings_controller.h"
 #include "world/camera_controller.h"
 #include "world/maps_controller.h"
+#include "world/views/build_building_indicator.h"
+#include "world/views/state_building_display.h"
 
 namespace haulton {
 namespace {
@@ -53,6 +55,8 @@ void GameController::listenToCity() {
     listen(Vehicle::OnVehicleReturnedPool, &GameController::OnVehicleReturnedPool);
     listen(MapsController::OnMapLoaded, &GameController::OnMapLoaded);
     listen(CameraController::autoCancelUponFocused, &GameController::cancelInspect);
+    listen(StateBuildingDisplay::OnClickedIndicator, &GameController::OnClickedIndicator);
+    listen(BuildBuildingIndicator::OnClickedBuildBuildingIndicator, &GameController::OnClickedIndicator);
 }
 
 void GameController::changeState(GameState to) {

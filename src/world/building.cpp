@@ -1,9 +1,11 @@
 #include "world/building.h"
 
 #include "core/game_controller.h"
+#include "core/pool_system.h"
 #include "engine/assets/data_folder.h"
 #include "engine/scene/ease.h"
 #include "engine/world3d/animator.h"
+#include "engine/world3d/camera.h"
 #include "engine/world3d/mesh_renderer.h"
 #include "engine/world3d/models.h"
 #include "engine/world3d/selectable.h"
@@ -11,17 +13,47 @@
 #include "world/building_looks.h"
 #include "world/buildings_controller.h"
 #include "world/map.h"
+#include "world/views/build_building_indicator.h"
+#include "world/views/state_building_display.h"
+#include "world/views/unlock_new_manufacture_indicator.h"
 
 namespace haulton {
 namespace {
 
 constexpr float BuildSeconds = 0.7f;
+// An indicator minds the shapes that are this near to its middle on the screen and more than a
+// pole, a fence or a shrub.
+constexpr float IndicatorReach = 2.2f, LeastHeight = 2, LeastFootprint = 1;
 
 // The body shoots up from the ground, a little too far, and settles.
 engine::Animator::Clip rising(engine::Node& body) {
     return {.seconds = BuildSeconds, .pose = [&body](float t) {
                 body.scale.y = std::lerp(0.2f, 1.f, engine::applyEase(engine::Ease::OutBack, t));
             }};
+}
+
+// How high a point over the plot's centre must be to be seen level with the building's top.
+float skylineHeight(const std::string& model, engine::Quat turn) {
+    const engine::Quat view = glm::inverse(engine::eulerRotation(engine::Camera::TownAngles)) * turn;
+    const float upright = (view * engine::Up).y;
+    float height = LeastHeight;
+    for (const engine::Bounds& shape : engine::modelShapeBounds(model)) {
+        if (shape.max.y < LeastHeight || shape.size().x * shape.size().z < LeastFootprint) continue;
+        const engine::Vec3 top = view * engine::Vec3(shape.center().x, shape.max.y, shape.center().z);
+        const float halfWidth = (shape.size().x + shape.size().z) / 4;
+        if (std::abs(top.x) < IndicatorReach + halfWidth / 2) height = std::max(height, top.y / upright);
+    }
+    return height;
+}
+
+template <class Indicator> Indicator* takeIndicator(const Building& building) {
+    auto* indicator = PoolSystem::GetObject<Indicator>(Indicator::PoolKey);
+    indicator->init(building.map, building.type);
+    return indicator;
+}
+
+template <class Indicator> void giveBack(engine::Handle<Indicator>& held) {
+    if (held) std::exchange(held, nullptr)->returnToPool();
 }
 
 } // namespace
@@ -33,7 +65,7 @@ void Building::onCreate() {
     profile = BuildingsController::Instance->getBuildingProfile(map, type);
 
     const auto& looks = engine::document<BuildingLooks>();
-    node().add<engine::Selectable>(_buildingData->ID);
+    node().add<engine::Selectable>(_buildingData->ID).fitsTightly = true;
     body = &node().spawn<engine::MeshRenderer>("body", std::string());
     vfx_build = &node().spawn<engine::ParticleSystem>("vfx_build", looks.vfx_build);
     vfx_appearanceChange = &node().spawn<engine::ParticleSystem>("vfx_appearanceChange", looks.vfx_appearanceChange);
@@ -43,6 +75,30 @@ void Building::onCreate() {
 
     checkShow(false);
     addListeners();
+}
+
+// The first map is shown before the hub and the screens exist, which the indicators ask.
+void Building::onEnable() {
+    if (_buildingData) callAfter(0, &Building::takeIndicators);
+}
+
+void Building::takeIndicators() {
+    stateDisplay = takeIndicator<StateBuildingDisplay>(*this);
+    buildBuildingIndicator = takeIndicator<BuildBuildingIndicator>(*this);
+    if (type == BuildingType::Warehouse)
+        unlockNewManufactureIndicator = takeIndicator<UnlockNewManufactureIndicator>(*this);
+}
+
+void Building::onDisable() {
+    cancelCall(&Building::takeIndicators);
+    giveBack(stateDisplay);
+    giveBack(buildBuildingIndicator);
+    giveBack(unlockNewManufactureIndicator);
+}
+
+engine::Vec3 Building::rooftop() {
+    if (!rooftopHeight) rooftopHeight = skylineHeight(body->model(), node().worldRotation());
+    return pt_center->worldPosition() + engine::Up * *rooftopHeight;
 }
 
 // For good, since a hidden building has to hear that it is unlocked.
@@ -84,6 +140,7 @@ void Building::checkShow(bool showAppearanceVFX) {
 void Building::show(const std::string& model) {
     // PENDING: the stand-in goes once every building has its model.
     body->setModel(engine::hasModel(model) ? model : "house");
+    rooftopHeight.reset();
 }
 
 // Only a site that is for sale sparkles.

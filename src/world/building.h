@@ -4,6 +4,8 @@
 #include "world/building_type.h"
 #include "world/map_type.h"
 
+#include <optional>
+
 namespace engine {
 class Animator;
 class MeshRenderer;
@@ -12,6 +14,9 @@ class ParticleSystem;
 
 namespace haulton {
 
+class BuildBuildingIndicator;
+class StateBuildingDisplay;
+class UnlockNewManufactureIndicator;
 struct BuildingData;
 struct BuildingProfile;
 
@@ -26,9 +31,19 @@ public:
     const BuildingType type;
     // The middle of its plot, where the camera aims.
     engine::Node* pt_center = nullptr;
+    // Held while it is shown; the last one by the warehouse only.
+    engine::Handle<StateBuildingDisplay> stateDisplay;
+    engine::Handle<BuildBuildingIndicator> buildBuildingIndicator;
+    engine::Handle<UnlockNewManufactureIndicator> unlockNewManufactureIndicator;
+
+    // The point over its centre on which an indicator can stand without hiding it.
+    engine::Vec3 rooftop();
 
 private:
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void takeIndicators();
     void addListeners();
     bool isThis(MapType otherMap, BuildingType otherType) const;
     void checkShow(bool showAppearanceVFX);
@@ -40,6 +55,7 @@ private:
     engine::MeshRenderer* body = nullptr;
     engine::ParticleSystem *vfx_build = nullptr, *vfx_appearanceChange = nullptr;
     engine::Animator* animator_building = nullptr;
+    std::optional<float> rooftopHeight;
 };
 
 } // namespace haulton

@@ -24,6 +24,9 @@ public:
     static inline engine::Event<const BuildingData&> OnBuildingAppearanceUpdated;
     static inline engine::Event<MapType, BuildingType> OnRefreshUpgradeMissionSucceeded, OnRefreshUpgradeMissionFailed;
 
+    // The parent of what floats over the buildings.
+    engine::Node* container_indicators = nullptr;
+
     // Sets up a map's profiles, records and missions; once a run, however often it is called.
     void initProfiles(MapType map);
 

@@ -179,12 +179,9 @@ Vec3 CameraController::alongGround(Vec2 onScreen) const {
     return mainCam->right() * onScreen.x + away / glm::dot(away, away) * onScreen.y;
 }
 
-float CameraController::zoomFraction() const {
-    return (mainCam->orthographicSize - settings->fov_min) / (settings->fov_max - settings->fov_min);
-}
-
 Vec4 CameraController::bounds() const {
-    return glm::mix(boundProfile.bounds_fov_min, boundProfile.bounds_fov_max, zoomFraction());
+    const float zoomedOut = (mainCam->orthographicSize - settings->fov_min) / (settings->fov_max - settings->fov_min);
+    return glm::mix(boundProfile.bounds_fov_min, boundProfile.bounds_fov_max, zoomedOut);
 }
 
 } // namespace haulton

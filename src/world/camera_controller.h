@@ -33,8 +33,6 @@ public:
     void enableInfoCam(bool on);
 
     bool isFocusing(CameraFocusType type) const { return _currentFocusProfile && _currentFocusProfile->type == type; }
-    // 0 at the nearest zoom and 1 at the widest.
-    float zoomFraction() const;
 
     engine::Camera* mainCam = nullptr;
     // The sheet for all that floats over the city. It is out of sight while something is inspected.

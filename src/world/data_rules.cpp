@@ -9,6 +9,7 @@
 #include "engine/base/lists.h"
 #include "vehicles/vehicle_profile.h"
 #include "world/building_upgrade.h"
+#include "world/camera_profile.h"
 #include "world/logistics_vehicle.h"
 #include "world/map_profile.h"
 #include "world/tax_profile.h"
@@ -169,6 +170,23 @@ void checkLogistics() {
                                                  "no default truck carries {0}", good.goodsType);
 }
 
+void checkCamera() {
+    const RowCheck check{CameraProfile::File};
+    const auto& camera = engine::document<CameraProfile>();
+    check.require(0 < camera.fov_min && camera.fov_min < camera.fov_max, "fov_min", "must be between 0 and fov_max");
+    check.require(camera.fov_min <= camera.fov_default && camera.fov_default <= camera.fov_max, "fov_default",
+                  "must be between fov_min and fov_max");
+    for (const CameraFocusType type : engine::enumValues<CameraFocusType>())
+        check.require(std::ranges::count(camera.focusProfiles, type, &FocusProfile::type) == 1, "focusProfiles",
+                      "needs one row for {0}", type);
+    for (const auto& [rowCheck, focus] : engine::checkedRows(camera.focusProfiles, CameraProfile::File)) {
+        rowCheck.require(focus.lerp_translate > 0 && focus.sqrtDistDeterminedFocused > 0, "lerp_translate",
+                         "and sqrtDistDeterminedFocused must be above 0, or the camera never arrives");
+        rowCheck.require(focus.useAutoCancel == (focus.type == CameraFocusType::Area), "useAutoCancel",
+                         "must be set for Area, and only there");
+    }
+}
+
 } // namespace
 
 void checkWorldData() {
@@ -186,6 +204,7 @@ void checkWorldData() {
                                             "Common needs a Warehouse");
     checkPopulation(progression);
     checkLogistics();
+    checkCamera();
 }
 
 } // namespace haulton

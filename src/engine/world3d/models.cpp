@@ -29,6 +29,7 @@ struct Library {
 
     std::map<std::string_view, ModelText> texts;
     std::map<std::string, Bounds, std::less<>> bounds;
+    std::map<std::string, std::vector<Bounds>, std::less<>> shapeBounds;
     std::map<std::string, std::vector<LoosePiece>, std::less<>> loosePieces;
 };
 
@@ -78,12 +79,19 @@ std::vector<std::string> modelsOfFile(std::string_view file) {
 Bounds modelBounds(std::string_view model) {
     if (const auto known = library->bounds.find(model); known != library->bounds.end()) return known->second;
     Bounds bounds;
+    for (const Bounds& shape : modelShapeBounds(model)) bounds.include(shape);
+    return library->bounds[std::string(model)] = bounds;
+}
+
+const std::vector<Bounds>& modelShapeBounds(std::string_view model) {
+    if (const auto known = library->shapeBounds.find(model); known != library->shapeBounds.end()) return known->second;
+    std::vector<Bounds> shapes;
     ModelReader reader(NoOverrides);
     reader.onSolid = [&](const Solid& solid, const Paint&, const Mat4& transform) {
-        bounds.include(Bounds::around(Up * solid.size.y / 2.f, solid.size).transformed(transform));
+        shapes.push_back(Bounds::around(Up * solid.size.y / 2.f, solid.size).transformed(transform));
     };
     reader.read(model, Mat4(1));
-    return library->bounds[std::string(model)] = bounds;
+    return library->shapeBounds[std::string(model)] = std::move(shapes);
 }
 
 const std::vector<LoosePiece>& loosePieces(std::string_view model) {

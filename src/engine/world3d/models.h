@@ -20,6 +20,8 @@ std::vector<std::string> modelsOfFile(std::string_view file);
 
 // Found without building the mesh, and remembered.
 Bounds modelBounds(std::string_view model);
+// The box around each of its shapes, likewise.
+const std::vector<Bounds>& modelShapeBounds(std::string_view model);
 
 // A piece that its model marks as `loose`, such as a wheel.
 struct LoosePiece {

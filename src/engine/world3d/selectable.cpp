@@ -38,8 +38,18 @@ std::vector<Selectable::Shape> Selectable::shapes() const {
     std::vector<Shape> found;
     for (const MeshRenderer* renderer : node().getAllInChildren<MeshRenderer>())
         if (renderer->isActiveAndEnabled() && !renderer->model().empty())
-            found.push_back({{modelBounds(renderer->model())}, renderer->node().worldMatrix()});
+            found.push_back({{modelBounds(renderer->model())}, renderer->node().worldMatrix(), fitsTightly ? &modelShapeBounds(renderer->model()) : nullptr});
     return found;
+}
+
+std::optional<float> Selectable::Shape::hit(const Ray& ray) const {
+    const auto outer = collider.hit(ray, toWorld);
+    if (!outer || !details) return outer;
+    std::optional<float> nearest;
+    for (const Bounds& detail : *details)
+        if (const auto distance = Collider{detail}.hit(ray, toWorld); distance && (!nearest || *distance < *nearest))
+            nearest = distance;
+    return nearest;
 }
 
 Selectable* Selectable::pick(Vec2 screenPoint) {
@@ -49,8 +59,8 @@ Selectable* Selectable::pick(Vec2 screenPoint) {
     Selectable* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::max();
     for (Selectable* candidate : allActive()) {
-        for (const auto& [shape, toWorld] : candidate->shapes()) {
-            const auto distance = shape.hit(ray, toWorld);
+        for (const Shape& shape : candidate->shapes()) {
+            const auto distance = shape.hit(ray);
             if (!distance || *distance >= nearestDistance) continue;
             nearest = candidate;
             nearestDistance = *distance;
@@ -63,9 +73,9 @@ std::optional<Vec4> Selectable::screenRect() const {
     const Camera* camera = Camera::main();
     if (!camera) return std::nullopt;
     Bounds covered;
-    for (const auto& [shape, toWorld] : shapes())
-        for (Vec3 corner : shape.bounds.corners())
-            covered.include(Vec3(camera->worldToScreen(transformPoint(toWorld, corner)), 0));
+    for (const Shape& shape : shapes())
+        for (Vec3 corner : shape.collider.bounds.corners())
+            covered.include(Vec3(camera->worldToScreen(transformPoint(shape.toWorld, corner)), 0));
     const Vec2 from = glm::max(Vec2(covered.min), 0.f), to = glm::min(Vec2(covered.max), Vec2(screen().size));
     if (from.x >= to.x || from.y >= to.y) return std::nullopt;
     return Vec4(from, to - from);

@@ -17,6 +17,8 @@ public:
 
     std::string name;
     std::optional<Collider> collider;
+    // Only the shapes of its models are hit, so that what is seen between them can be tapped too.
+    bool fitsTightly = false;
 
     // What a tap there would select through the main camera, or null.
     static Selectable* pick(Vec2 screenPoint);
@@ -32,6 +34,10 @@ private:
     struct Shape {
         Collider collider;
         Mat4 toWorld;
+        // When given, one of these has to be hit as well.
+        const std::vector<Bounds>* details = nullptr;
+
+        std::optional<float> hit(const Ray& ray) const;
     };
 
     void onCreate() override;

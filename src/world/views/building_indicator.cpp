@@ -1,0 +1,72 @@
+#include "world/views/building_indicator.h"
+
+#include "core/pool_system.h"
+#include "engine/scene/engine.h"
+#include "engine/widgets/builder.h"
+#include "engine/world3d/camera.h"
+#include "world/building.h"
+#include "world/buildings_controller.h"
+#include "world/camera_controller.h"
+#include "world/maps_controller.h"
+#include "world/views/build_building_indicator.h"
+#include "world/views/indicator_view_controller.h"
+#include "world/views/state_building_display.h"
+#include "world/views/unlock_new_manufacture_indicator.h"
+
+namespace haulton {
+namespace {
+
+constexpr float clickMoveThreshold = 100; // pixels, squared
+
+template <class Indicator> void addPool() {
+    PoolSystem::Instance->addPool({Indicator::PoolKey, [](engine::Node& node) {
+                                       auto& holder = node.add<ui::Widget>();
+                                       holder.changeLayout().floating = {.pivot = ui::anchor::Bottom};
+                                       node.add<Indicator>();
+                                   }});
+}
+
+} // namespace
+
+void BuildingIndicator::init(MapType map, BuildingType type) {
+    _buildingData = BuildingsController::Instance->getBuildingData(map, type);
+    mapType = _buildingData->mapType;
+    buildingType = _buildingData->bulidingType;
+    node().setParent(*BuildingsController::Instance->container_indicators);
+    node().get<ui::Widget>()->pin = [building = engine::Handle(MapsController::Instance->getBuilding(map, type))] {
+        return building ? CameraController::Instance->mainCam->worldToScreen(building->rooftop()) : engine::Vec2(0);
+    };
+}
+
+void BuildingIndicator::returnToPool() {
+    cancelCalls();
+    _buildingData = nullptr;
+    if (go_root) go_root->setActive(false);
+    node().get<PoolObject>()->returnToPool();
+}
+
+void BuildingIndicator::ensureBuilt() {
+    if (go_root) return;
+    ui::Builder b(*node().get<ui::Widget>());
+    build(b);
+}
+
+bool BuildingIndicator::wasDragged() {
+    const engine::Pointer* pointer = engine::input().primary();
+    const engine::Vec2 moved = pointer ? pointer->position - pointer->start : engine::Vec2(0);
+    return glm::dot(moved, moved) > clickMoveThreshold;
+}
+
+void addBuildingIndicators() {
+    ui::Widget& overCity = *CameraController::Instance->infoCam;
+    engine::Node* container = ui::Builder(overCity).box("container_indicators").cover();
+    container->setSiblingIndex(0);
+    BuildingsController::Instance->container_indicators = container;
+    overCity.node().add<IndicatorViewController>().list_go.emplace_back(container);
+
+    addPool<StateBuildingDisplay>();
+    addPool<BuildBuildingIndicator>();
+    addPool<UnlockNewManufactureIndicator>();
+}
+
+} // namespace haulton
