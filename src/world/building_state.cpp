@@ -41,7 +41,8 @@ State choose(const BuildingData& building, DisplayIndicatorMode mode) {
     const Category category =
         BuildingsController::Instance->getFunctionCategory(building.mapType, building.bulidingType);
     if (category == Category::None) return State::None;
-    if (category == Category::Special) return isSpecialOpen(building.bulidingType) ? State::Normal_Special : State::None;
+    if (category == Category::Special)
+        return isSpecialOpen(building.bulidingType) ? State::Normal_Special : State::None;
     if (category == Category::CurrencyCollection) return missionState(building).value_or(State::Normal_Tax);
     if (mode == DisplayIndicatorMode::Upgrade) return offersUpgrade(building) ? State::Upgrade_Info : State::None;
     if (category == Category::RawResource) return State::Normal_Resource;

@@ -38,7 +38,9 @@ std::vector<Selectable::Shape> Selectable::shapes() const {
     std::vector<Shape> found;
     for (const MeshRenderer* renderer : node().getAllInChildren<MeshRenderer>())
         if (renderer->isActiveAndEnabled() && !renderer->model().empty())
-            found.push_back({{modelBounds(renderer->model())}, renderer->node().worldMatrix(), fitsTightly ? &modelShapeBounds(renderer->model()) : nullptr});
+            found.push_back({{modelBounds(renderer->model())},
+                             renderer->node().worldMatrix(),
+                             fitsTightly ? &modelShapeBounds(renderer->model()) : nullptr});
     return found;
 }
 

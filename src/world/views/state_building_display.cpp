@@ -68,7 +68,7 @@ void StateBuildingDisplay::listenToPages() {
     listen(PopupMissionCompleted::OnMissionCompletedClose, [this] {
         if (_currentState == State::Normal_Mission_claim) refreshSoon();
     });
-    //PAGES
+    // PAGES
 }
 
 // The clock goes on in the background, and delayed calls do not.

@@ -169,7 +169,8 @@ void StateBuildingDisplay::showUpgradeInfo() {
 
 // The badge shares its corner with the running mark.
 void StateBuildingDisplay::checkShowNewImg() {
-    if (img_new) img_new->setActive(!_buildingData->visited && go_normal->isActiveSelf() && !go_running->isActiveSelf());
+    if (img_new)
+        img_new->setActive(!_buildingData->visited && go_normal->isActiveSelf() && !go_running->isActiveSelf());
 }
 
 } // namespace haulton

@@ -31,10 +31,10 @@ void UnlockNewManufactureIndicator::build(ui::Builder& b) {
         b.label("newRecipe", theme::Floating);
     });
     animator = &node().add<engine::Animator>();
-    animator->define("unlock", {.seconds = Seconds,
-                                .pose = [this](float t) { pose(*go_root, t); },
-                                .cues = {{Seconds * Rising, [this] { showVFX(); }},
-                                         {Seconds, [this] { finishedAnimation(); }}}});
+    animator->define("unlock",
+                     {.seconds = Seconds,
+                      .pose = [this](float t) { pose(*go_root, t); },
+                      .cues = {{Seconds * Rising, [this] { showVFX(); }}, {Seconds, [this] { finishedAnimation(); }}}});
 }
 
 void UnlockNewManufactureIndicator::setupIndicator(ProductType product) {
