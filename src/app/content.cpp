@@ -13,6 +13,7 @@
 #include "services/data_rules.h"
 #include "vehicles/data_rules.h"
 #include "world/data_rules.h"
+#include "world/terrain/layout_rules.h"
 
 namespace haulton {
 
@@ -25,6 +26,7 @@ void checkContent() {
     checkEconomyData();
     checkCollectibleData();
     checkWorldData();
+    checkMapLayouts();
     checkMissionData();
     checkVehicleData();
     checkServicesData();

@@ -8,6 +8,7 @@
 namespace haulton {
 
 class Building;
+class MapPlan;
 
 // The root of one map in the scene, active only while the player is there. The rules take what
 // stands on a map from the building profiles, so they hold whatever has been built under it.
@@ -15,9 +16,9 @@ class Map : public engine::Component {
 public:
     explicit Map(const MapProfile& profile) : type(profile.type), tier(profile.tier) {}
 
-    // Each time the map becomes the current one.
+    // Each time the map becomes the current one. The first time, it builds the city.
     void init();
-    // Shows the roads that are open at this player level.
+    // Shows the roads that are open at this player level, and the woods that are left.
     void enableLevel(int lv);
     // Takes in a building of this root's subtree, so that MapsController finds it.
     void addBuilding(Building& building);
@@ -28,6 +29,20 @@ public:
     std::vector<LogisticsJourney> logisticsJourneys;
     // Filled by the first init, like the two lists above.
     TrafficPaths trafficPaths;
+    // The roads and woods now shown; null until the first level is enabled.
+    engine::Node* subMap = nullptr;
+
+private:
+    void buildLandscape();
+    void buildPlots();
+    void buildTrafficPaths();
+    ManagedTrafficPath* addTrafficPath(const std::vector<engine::Vec2>& line, ManagedTrafficPathType role, int lv);
+
+    const MapPlan* plan = nullptr;
+    engine::Node* mapContainer = nullptr;
+    engine::Node* pathsContainer = nullptr;
+    // Each with the level at which its roads are open.
+    std::vector<std::pair<ManagedTrafficPath*, int>> pathLevels;
 };
 
 } // namespace haulton

@@ -8,6 +8,9 @@
 
 namespace haulton {
 
+// Spin turns the loose pieces of a model.
+ENGINE_ENUM(PropMotion, None, Spin, Bob, Graze, Circle);
+
 // What a map looks like and where things stand on it; docs/maps.md describes the file. Points on
 // the ground are (x, z).
 struct MapLayout {
@@ -67,9 +70,11 @@ struct MapLayout {
         // There from this player level on, or once this building is bought.
         int lv = 0;
         BuildingType with = BuildingType::None;
-        // Spin, Bob or Graze; empty for what stands still.
-        std::string motion;
+        PropMotion motion = PropMotion::None;
         ENGINE_FIELDS(model, at, yaw, scale, lv, with, motion)
+
+        // It can be merged with the plants around it.
+        bool isStill() const { return motion == PropMotion::None && with == BuildingType::None; }
     };
 
     // What grows by itself. A model that is listed twice is twice as common.
@@ -87,8 +92,6 @@ struct MapLayout {
     int maxLvWithOutlookDifference = 24;
     engine::Palette palette;
     std::vector<Street> streets;
-    // The spot of a street through which all decor traffic passes.
-    engine::Vec2 trafficHub{0};
     std::vector<Plot> plots;
     Railway railway;
     std::vector<Shape> waters, patches;
@@ -96,8 +99,8 @@ struct MapLayout {
     std::vector<Prop> props;
     Flora flora;
     std::vector<engine::ParticleProfile> effects;
-    ENGINE_FIELDS(center, bounds, maxLvWithOutlookDifference, palette, streets, trafficHub, plots, railway, waters,
-                  patches, fields, props, flora, effects)
+    ENGINE_FIELDS(center, bounds, maxLvWithOutlookDifference, palette, streets, plots, railway, waters, patches, fields,
+                  props, flora, effects)
 
     // Null when the building does not stand on this map.
     const Plot* plotOf(BuildingType building) const;

@@ -133,6 +133,8 @@ SceneView WorldRenderer::viewOf(const Camera& camera, const Stage* stage, glm::i
     for (MeshRenderer* renderer : Roster<MeshRenderer>::active()) {
         if (renderer->node().getInParents<Stage>() != stage) continue;
         const Mat4 toWorld = renderer->node().worldMatrix();
+        if (renderer->waitsInside && !mayBeSeen(*renderer->waitsInside, view.viewProjection * toWorld)) continue;
+        renderer->waitsInside.reset();
         auto mesh = meshes.meshOf(*renderer);
         if (mesh && glm::determinant(toWorld) != 0)
             view.items.push_back(

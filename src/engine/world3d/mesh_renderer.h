@@ -43,6 +43,9 @@ public:
 
     Shadow shadow;
     Material material;
+    // A box in the node's space around all that the mesh covers or shades. With one, the mesh is not
+    // built until the box first comes into view.
+    std::optional<Bounds> waitsInside;
 
     // Empty for a generated mesh, or to show nothing.
     const std::string& model() const { return shown; }

@@ -1,0 +1,91 @@
+#include "world/terrain/map_meshes.h"
+
+#include "engine/world3d/mesh_builder.h"
+
+namespace haulton {
+
+namespace {
+
+using engine::Color;
+using engine::MeshBuilder;
+using engine::Vec2;
+
+constexpr float Step = 0.005f;
+constexpr float FurrowSpacing = 1.1f;
+constexpr float SleeperSpacing = 1.1f, Gauge = 1.1f, GirderLength = 4;
+constexpr Color White{};
+
+plane::Line shifted(plane::Line line, Vec2 by) {
+    for (Vec2& point : line) point += by;
+    return line;
+}
+
+// The far bank shows as a dark band, which makes the water look sunk into the land.
+void addShore(MeshBuilder& mesh, const MapPlan::Water& water) {
+    mesh.addGround(plane::grown(water.outline, water.shore), layer::Shore, mesh.color("sand"));
+    mesh.addGround(shifted(plane::grown(water.outline, 0.3f), Vec2(-0.22f)), layer::Shore + Step, mesh.color("bank"));
+}
+
+void addField(MeshBuilder& mesh, const MapLayout::Field& field) {
+    const Color crop = mesh.color(field.color);
+    mesh.addGround(plane::Rect{field.at, field.size}.corners(), layer::Field, crop.mixed(mesh.color("soil"), 0.55f));
+    const Vec2 size = field.turned ? Vec2(field.size.y, field.size.x) : field.size;
+    const Vec2 across = field.turned ? Vec2(1, 0) : Vec2(0, 1);
+    const int rows = static_cast<int>((size.y - 0.5f) / FurrowSpacing);
+    for (int row = 0; row < rows; ++row) {
+        const Vec2 at = field.at + across * (FurrowSpacing * static_cast<float>(2 * row - rows + 1) / 2);
+        mesh.add({.size = {size.x - 0.8f, 0.3f, 0.8f}, .top = {1, 0.6f}}, crop.mixed(White, row % 2 ? 0.1f : 0),
+                 engine::placement(plane::lifted(at, layer::Field), field.turned ? 90 : 0));
+    }
+}
+
+void addRailway(MeshBuilder& mesh, const MapPlan& plan) {
+    constexpr float Reach = MapPlan::WorldReach;
+    const MapLayout::Railway& railway = plan.layout.railway;
+    const plane::Rect bed = plan.railwayBed();
+    mesh.addGround(bed.corners(), layer::Field, mesh.color("ballast"));
+    const Color sleeper = mesh.color("sleeper");
+    for (int track = 0; track < railway.tracks; ++track) {
+        const float z = railway.trackZ(track);
+        for (float x = -Reach; x < Reach; x += SleeperSpacing)
+            mesh.addStrip({x, z - 0.85f}, {x, z + 0.85f}, 0.36f, layer::Field + Step, sleeper);
+        for (const float rail : {z - Gauge / 2, z + Gauge / 2})
+            mesh.addStrip({-Reach, rail}, {Reach, rail}, 0.15f, MapLayout::Railway::RailHeight, mesh.color("rail"));
+    }
+    for (const float z : {bed.center.y - bed.size.y / 2, bed.center.y + bed.size.y / 2})
+        for (float x = -Reach; x < Reach; x += GirderLength)
+            if (plan.distanceToWater({x, z}) < GirderLength * 0.7f)
+                mesh.addModel("girder", engine::placement({x, 0, z}));
+}
+
+} // namespace
+
+void addLand(MeshBuilder& mesh, const MapPlan& plan) {
+    mesh.addGround(plane::Rect{.size = Vec2(4 * MapPlan::WorldReach)}.corners(), layer::Ground, mesh.color("grass"));
+    // Each lies on the one before it.
+    float height = layer::Patch;
+    for (const MapLayout::Shape& patch : plan.layout.patches) {
+        mesh.addGround(MapPlan::outlineOf(patch), height, mesh.color(patch.color));
+        height += (layer::Shore - layer::Patch) / static_cast<float>(plan.layout.patches.size());
+    }
+    for (const MapPlan::Water& water : plan.waters) addShore(mesh, water);
+    for (const MapLayout::Field& field : plan.layout.fields) addField(mesh, field);
+    if (plan.layout.railway.tracks > 0) addRailway(mesh, plan);
+}
+
+void addWaters(MeshBuilder& mesh, const MapPlan& plan) {
+    const Color shallows = mesh.color("shallows"), deep = mesh.color("water");
+    for (const MapPlan::Water& water : plan.waters) {
+        // A wide beach runs out into wide shallows.
+        const std::pair<float, Color> bands[] = {
+            {0, shallows.mixed(White, 0.7f)}, {0.18f, shallows}, {0.8f, shallows.mixed(deep, 0.55f)}, {1.6f, deep}};
+        float height = layer::Water - 2 * Step;
+        for (const auto& [inset, color] : bands) {
+            const float margin = inset * std::min(water.shore, inset < 0.5f ? 3.f : 5.f);
+            mesh.addGround(plane::grown(water.outline, -margin), height, {color, engine::Surface::Water});
+            height += Step;
+        }
+    }
+}
+
+} // namespace haulton
