@@ -8,6 +8,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-ffp-contract=off)
 # GCC 12 reports overlaps and overruns that are not there inside the standard library's strings.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_compile_options(-Wno-array-bounds -Wno-stringop-overflow)
+endif()
 add_link_options(LINKER:--as-needed)
 
 if(HAULTON_SANITIZERS)

@@ -16,7 +16,7 @@ void ProductsController::onCreate() {
     for (const ProductProfile& profile : engine::table<ProductProfile>()) {
         profiles.set(profile.type, &profile);
         if (profile.collectionSource != BuildingType::None)
-            profilesByBuilding.set(MapsController::getMapBuildingID(profile.map, profile.collectionSource), &profile);
+            profilesByBuilding[{profile.map, profile.collectionSource}] = &profile;
     }
 }
 
@@ -28,8 +28,8 @@ const ProductProfile* ProductsController::getProductProfile(ProductType type) co
 
 const ProductProfile* ProductsController::getProductProfile(BuildingType building, MapType map) const {
     if (map == MapType::Common) map = MapsController::Instance->currentMap()->type;
-    const auto* found = profilesByBuilding.find(MapsController::getMapBuildingID(map, building));
-    return found ? *found : nullptr;
+    const auto found = profilesByBuilding.find({map, building});
+    return found != profilesByBuilding.end() ? found->second : nullptr;
 }
 
 std::optional<GoodsType> ProductsController::getGoodsType(ProductType type) const {

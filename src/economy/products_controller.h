@@ -4,6 +4,8 @@
 #include "economy/product_profile.h"
 #include "engine/scene/singleton.h"
 
+#include <map>
+
 namespace haulton {
 
 struct LevelUnlock;
@@ -53,7 +55,7 @@ private:
     Profiles productsOf(const LevelUnlock& unlock) const;
 
     engine::OrderedMap<ProductType, const ProductProfile*> profiles;
-    engine::OrderedMap<std::string, const ProductProfile*> profilesByBuilding;
+    std::map<std::pair<MapType, BuildingType>, const ProductProfile*> profilesByBuilding;
     engine::OrderedMap<ProductType, ProductData> records;
 };
 

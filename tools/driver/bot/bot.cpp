@@ -18,6 +18,7 @@ constexpr double VisitMinutes = 10;
 constexpr std::array HoursBetweenVisits{3.5, 3.5, 3.5, 13.5};
 constexpr float QuickestMove = 2, SlowestMove = 5; // seconds
 constexpr double PatienceDays = 4;
+constexpr TimeSpan ShortTrip{TimeSpan::TicksPerMinute}, AnyTrip{TimeSpan::TicksPerDay};
 
 // In order of urgency: what frees a driver or a machine comes before what gives them work.
 bool makeMove(const Diary& diary) {
@@ -25,9 +26,11 @@ bool makeMove(const Diary& diary) {
         hireDriver() || drawTruck())
         return true;
     const Plan plan(diary);
-    return upgradeBuilding(plan) || deliver(plan) || queueJob(plan) || harvest(plan) || collectTax() ||
-           collectGoods(plan) || useUpSurplus(plan) || upgradeMachine(plan) || openFreePack() || claimAchievement() ||
-           buyDailyParts() || dismantleTruck() || upgradeTruck();
+    // A long haul ties up its driver, so it waits for the end of the visit or for a lull.
+    const bool leaving = diary.visitEnds - engine::now() < ShortTrip;
+    return upgradeBuilding(plan) || deliver(plan, leaving ? AnyTrip : ShortTrip) || queueJob(plan) || harvest(plan) ||
+           collectTax() || collectGoods(plan) || useUpSurplus(plan) || upgradeMachine(plan) || openFreePack() ||
+           claimAchievement() || buyDailyParts() || dismantleTruck() || upgradeTruck() || deliver(plan, AnyTrip);
 }
 
 // When the next truck or machine is done; nothing when all stand still.

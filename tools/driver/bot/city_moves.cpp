@@ -4,13 +4,14 @@
 namespace driver::bot {
 namespace {
 
-// Sources before shops before residences, because missions ask for their goods, bought or not.
+// By category: sources before shops before residences, because missions ask for their goods, bought or not.
 std::vector<const BuildingData*> onSale() {
     std::vector<const BuildingData*> buildings;
-    using enum BulidingFunctionCategory;
-    for (const auto category : {RawResource, EndSellingPoint, CurrencyCollection, Residential})
-        for (const BuildingData* building : city().getBoughtAndBuyableBuildingsSorted(category))
-            if (building->lv == 0) buildings.push_back(building);
+    for (const auto& [ID, building] : city().getAllBuildingData())
+        if (building.unlocked && building.lv == 0) buildings.push_back(&building);
+    std::ranges::stable_sort(buildings, {}, [](const BuildingData* building) {
+        return city().getFunctionCategory(building->mapType, building->bulidingType);
+    });
     return buildings;
 }
 

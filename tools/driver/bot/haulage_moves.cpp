@@ -58,8 +58,9 @@ bool unloadTruck() {
     return false;
 }
 
-bool deliver(const Plan& plan) {
+bool deliver(const Plan& plan, engine::TimeSpan longest) {
     for (BuildingMissionData* mission : plan.openMissions) {
+        if (fleet().getTimeForMission(*mission) > longest.totalSeconds()) continue;
         const int load = missions().getRemainingInputNeeded(*mission);
         const SubVehicleData* truck = truckFor(mission->inputType, load);
         if (!truck) continue;

@@ -9,7 +9,8 @@ namespace driver::bot {
 // Trucks and missions (haulage_moves.cpp)
 bool claimMission();
 bool unloadTruck();
-bool deliver(const Plan& plan);
+// Only on trips that take no longer than this.
+bool deliver(const Plan& plan, engine::TimeSpan longest);
 bool collectGoods(const Plan& plan);
 bool collectTax();
 int capacityOf(const SubVehicleData& truck);

@@ -31,6 +31,11 @@ int errandsFor(const Order& order, Supply supply) {
     return errands;
 }
 
+// A recipe learnt before its ingredients can be had would bring orders that cannot be filled.
+bool canUse(ProductType recipe, const Supply& supply) {
+    return recipe == ProductType::None || supply.canObtain(factory().getManufactureProfile(recipe)->inputs);
+}
+
 void addMissed(std::set<ProductType>& missed, ProductType good, const Supply& supply) {
     if (supply.canObtain(good) || !missed.insert(good).second) return;
     if (goods().getProductProfile(good)->canManufacture)
@@ -47,8 +52,8 @@ engine::TimeSpan Diary::playLeftUntil(engine::DateTime deadline) const {
 
 Plan::Plan(const Diary& diary) {
     planMissions();
-    // What is left over once everything is harvested; a fifth stays free for loads in passing.
-    room = warehouse().getAvailableStorage() - warehouse().getCurrentStorageLimit() / 5;
+    // A tenth stays free for loads in passing.
+    room = warehouse().getAvailableStorage() - warehouse().getCurrentStorageLimit() / 10;
 
     // What an upgrade may ask for and still be worth the work grows with the square of the level.
     const auto lv = static_cast<float>(hub().playerLv());
@@ -77,7 +82,7 @@ void Plan::planEvent(const Diary& diary) {
     for (const EventMissionSlot& slot : station().getEventMissionSlots(StationMap)) {
         if (!station().isInProgress(StationMap, slot.slotNum)) continue;
         const Order order = station().getMissionProducts(StationMap, slot.slotNum);
-        if (!supply.canObtain(order)) continue;
+        if (!fits(order)) continue;
         const auto deadline = engine::now() + *station().getRemainingTimeToExpiry(StationMap, slot.slotNum);
         const int errands = errandsFor(order, supply);
         if (errands * SecondsPerErrand <= diary.playLeftUntil(deadline).totalSeconds())
@@ -89,7 +94,8 @@ void Plan::planEvent(const Diary& diary) {
 void Plan::planDriver() {
     for (const auto& [offer, index] : driversForGood())
         if (offer->options[index].needProducts)
-            if (const auto asked = drivers().getReqProduct(*offer, offer->options[index])) takeOn({*asked});
+            if (const auto asked = drivers().getReqProduct(*offer, offer->options[index]); asked && fits({*asked}))
+                takeOn({*asked});
 }
 
 void Plan::planUpgrades(Category category, int count, float mostValue) {
@@ -97,7 +103,9 @@ void Plan::planUpgrades(Category category, int count, float mostValue) {
     std::vector<std::tuple<bool, float, const BuildingData*>> candidates;
     for (const BuildingData* building : city().getAllBoughtBuildings()) {
         const auto [map, type] = std::pair(building->mapType, building->bulidingType);
-        if (city().getFunctionCategory(map, type) != category || !city().isBuildingUpgradeable(map, type)) continue;
+        if (city().getFunctionCategory(map, type) != category) continue;
+        const auto next = city().isBuildingUpgradeable(map, type);
+        if (!next || !canUse(next->manufacture, supply)) continue;
         const float value = city().getUpgradeMissionValue(map, type);
         if (value > mostValue) continue;
         // The upgrade panel draws the goods as it opens.
@@ -110,19 +118,22 @@ void Plan::planUpgrades(Category category, int count, float mostValue) {
     std::ranges::stable_sort(candidates, {}, [](const auto& entry) { return std::pair(get<0>(entry), get<1>(entry)); });
 
     for (const auto& [unawaited, value, building] : candidates) {
-        if (!canRaise(*city().getCurrencyToUpgrade(building->mapType, building->bulidingType))) continue;
-        if (!takeOn(upgradeOrder(*building))) continue;
+        const Order order = upgradeOrder(*building);
+        if (!fits(order) || !canRaise(*city().getCurrencyToUpgrade(building->mapType, building->bulidingType)))
+            continue;
+        takeOn(order);
         upgrades.push_back(building);
         if (--count == 0) return;
     }
 }
 
-bool Plan::takeOn(const Order& order) {
-    const int items = supply.shortage(order);
-    if (!supply.canObtain(order) || (items > 0 && items > room)) return false;
-    room -= items;
+bool Plan::fits(const Order& order) const {
+    return supply.canObtain(order) && supply.shortage(order) <= std::max(room, 0);
+}
+
+void Plan::takeOn(const Order& order) {
+    room -= supply.shortage(order);
     supply.add(order);
-    return true;
 }
 
 } // namespace driver::bot

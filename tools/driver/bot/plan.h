@@ -29,7 +29,8 @@ private:
     void planEvent(const Diary& diary);
     void planDriver();
     void planUpgrades(BulidingFunctionCategory category, int count, float mostValue);
-    bool takeOn(const Order& order);
+    bool fits(const Order& order) const;
+    void takeOn(const Order& order);
 
     int room = 0;
     // The goods, still out of reach, that running missions need.

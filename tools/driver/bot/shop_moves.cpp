@@ -136,7 +136,10 @@ bool canRaise(const CurrencyAmount& price) {
     const int missing = price.amount - hub().getCurrency(price.type);
     if (missing <= 0) return true;
     const CurrencyConversion* trade = exchangeTo(price.type);
-    return trade && (missing + trade->to.amount - 1) / trade->to.amount * trade->from.amount <= spareCoins();
+    if (!trade) return false;
+    // Recipes are worth more than the next building.
+    const int budget = price.type == CurrencyType::Research ? hub().coins() : spareCoins();
+    return (missing + trade->to.amount - 1) / trade->to.amount * trade->from.amount <= budget;
 }
 
 bool exchangeFor(CurrencyType currency) {

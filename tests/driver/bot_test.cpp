@@ -1,0 +1,58 @@
+#include "driver/bot/bot.h"
+
+#include "driver/audit.h"
+#include "economy/manufacture_controller.h"
+#include "economy/storage_controller.h"
+#include "missions/event_missions_controller.h"
+#include "support/game_test.h"
+#include "vehicles/vehicles_controller.h"
+#include "world/buildings_controller.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+using namespace haulton;
+
+namespace {
+
+using Pace = GameTest;
+using Audit = GameTest;
+
+TEST_F(Pace, LevelTwoComesWithinFiveMinutesAndLevelFiveWithinForty) {
+    for (const int seed : {1, 2, 3}) {
+        rig.options.seed = seed;
+        startAfresh();
+        driver::Bot bot(rig);
+        const double toTwo = bot.playTo(2).minutesPlayed;
+        EXPECT_LE(toTwo, 5) << seed;
+        EXPECT_LE(toTwo + bot.playTo(5).minutesPlayed, 40) << seed;
+    }
+}
+
+TEST_F(Audit, NamesTheInvariantThatASaveBreaks) {
+    struct Case {
+        std::string entry, change, fault;
+    };
+    const std::string truck = VehiclesController::Instance->getAllVehicleJobData().begin()->first;
+    const Case cases[] = {
+        {"__GCS", R"({"storage": 3})", "the stock takes 0"},
+        {"__GCS", R"({"keys": -1})", "negative"},
+        {"__GCS", R"({"productData": ["pd_Gold"]})", "does not exist"},
+        {"__GCS", R"({"vehicleJobData": []})", "has no job record"},
+        {"bm_Map1_Residence1", R"({"subVehicleIDs": [")" + truck + R"("]})", "does not work on it"},
+        {"bmmm_Map1", R"({"inMissionBuildings": ["Residence1"]})", "does not list"},
+        {"bmmm_Map1", R"({"numBuildingMissionsUsingUnlockedProducts": 0})", "but there are 2"},
+    };
+    frames(1);
+    ASSERT_NO_THROW(driver::audit());
+    for (const auto& [entry, change, fault] : cases) {
+        const std::string sound = *XMLSerializer::Load(entry);
+        auto broken = engine::Json::parse(sound);
+        broken.merge_patch(engine::Json::parse(change));
+        XMLSerializer::Store(entry, broken.dump());
+        EXPECT_THAT(driver::audit, testing::ThrowsMessage<driver::Failure>(testing::HasSubstr(fault)));
+        XMLSerializer::Store(entry, sound);
+    }
+}
+
+} // namespace
