@@ -34,6 +34,11 @@ int Process::wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+bool Process::hasEnded() const {
+    siginfo_t ended{};
+    return waitid(P_PID, static_cast<id_t>(id), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid != 0;
+}
+
 void Process::kill() {
     ::kill(id, SIGKILL);
     wait();

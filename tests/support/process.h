@@ -15,6 +15,7 @@ public:
 
     // Its exit status, or -1 when a signal ended it.
     int wait();
+    bool hasEnded() const;
     void kill();
     std::string output() const;
     std::string errors() const;

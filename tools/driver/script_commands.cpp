@@ -3,6 +3,7 @@
 #include "core/xml_serializer.h"
 #include "driver/audit.h"
 #include "driver/bot/bot.h"
+#include "driver/monkey.h"
 #include "driver/sight.h"
 #include "engine/base/lists.h"
 #include "engine/base/text.h"
@@ -137,6 +138,7 @@ void Script::addPlayerCommands() {
         print(fmt::format(R"({{"level":{0},"days":{1:.2f},"minutesPlayed":{2:.1f}}})", pace.level, pace.days,
                           pace.minutesPlayed));
     };
+    commands["monkey"] = [this](Words& words) { Monkey(rig).run(words.count()); };
     commands["audit"] = [this](Words&) {
         rig.application();
         audit();
