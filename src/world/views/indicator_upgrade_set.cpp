@@ -16,7 +16,7 @@ constexpr engine::Vec3 v_product{1}, v_currency{0.85f};
 } // namespace
 
 void IndicatorUpgradeSet::build(ui::Builder& b) {
-    b.column().gap(2).with([&] {
+    b.box().gap(2).column([&] {
         img_product = b.image("img_product", theme::IconSmall);
         img_fillBar = b.make<ui::ProgressBar>("img_fillBar").height(theme::GapSmall);
     });

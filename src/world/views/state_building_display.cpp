@@ -7,6 +7,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/tween.h"
 #include "missions/building_missions_controller.h"
+#include "missions/views/mission_page_ui_controller.h"
 #include "missions/views/popup_mission_completed.h"
 #include "ui/ui_controller.h"
 #include "vehicles/vehicles_controller.h"
@@ -68,7 +69,12 @@ void StateBuildingDisplay::listenToPages() {
     listen(PopupMissionCompleted::OnMissionCompletedClose, [this] {
         if (_currentState == State::Normal_Mission_claim) refreshSoon();
     });
-    // PAGES
+    listen(MissionPageUIController::OnMissionPageOpenInfo, [this](MapType map, BuildingType type) {
+        if (isThis(map, type)) callAfter(NewBadgeDelay, &StateBuildingDisplay::checkShowNewImg);
+    });
+    listen(FactoryPageUIController::OnFactoryPageOpenInfo, [this](BuildingType type) {
+        if (type == buildingType) callAfter(NewBadgeDelay, &StateBuildingDisplay::checkShowNewImg);
+    });
 }
 
 // The clock goes on in the background, and delayed calls do not.

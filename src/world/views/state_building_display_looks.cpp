@@ -41,7 +41,7 @@ void StateBuildingDisplay::build(ui::Builder& b) {
     auto made = b.bubble("indicator", [this] { ui_clicked(); });
     bubble = made;
     go_root = made.with([&] {
-        go_normal = b.column().gap(2).with([&] {
+        go_normal = b.box().gap(2).column([&] {
             img_product = b.image("img_product", IconSize).hug();
             tmp_info = b.text("tmp_info", Caption);
             progressor_progress = b.progressBar("progress_mission");

@@ -23,8 +23,8 @@ void pose(engine::Node& shown, float t) {
 } // namespace
 
 void UnlockNewManufactureIndicator::build(ui::Builder& b) {
-    go_root = b.column().gap(0).with([&] {
-        b.stack().hug().with([&] {
+    go_root = b.box().gap(0).column([&] {
+        b.box().hug().stack([&] {
             go_vfx = b.sunburst(2.5f * theme::IconLarge);
             img_product = b.image("img_product", theme::IconLarge);
         });
