@@ -24,6 +24,7 @@ constexpr float BuildSeconds = 0.7f;
 // An indicator minds the shapes that are this near to its middle on the screen and more than a
 // pole, a fence or a shrub.
 constexpr float IndicatorReach = 2.2f, LeastHeight = 2, LeastFootprint = 1;
+constexpr float LowestIndicator = 3;
 
 // The body shoots up from the ground, a little too far, and settles.
 engine::Animator::Clip rising(engine::Node& body) {
@@ -36,7 +37,7 @@ engine::Animator::Clip rising(engine::Node& body) {
 float skylineHeight(const std::string& model, engine::Quat turn) {
     const engine::Quat view = glm::inverse(engine::eulerRotation(engine::Camera::TownAngles)) * turn;
     const float upright = (view * engine::Up).y;
-    float height = LeastHeight;
+    float height = LowestIndicator;
     for (const engine::Bounds& shape : engine::modelShapeBounds(model)) {
         if (shape.max.y < LeastHeight || shape.size().x * shape.size().z < LeastFootprint) continue;
         const engine::Vec3 top = view * engine::Vec3(shape.center().x, shape.max.y, shape.center().z);

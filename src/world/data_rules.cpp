@@ -7,7 +7,10 @@
 #include "economy/manufacture_profile.h"
 #include "engine/assets/data_folder.h"
 #include "engine/base/lists.h"
+#include "engine/world3d/models.h"
+#include "engine/world3d/palette.h"
 #include "vehicles/vehicle_profile.h"
+#include "world/building_looks.h"
 #include "world/building_upgrade.h"
 #include "world/camera_profile.h"
 #include "world/logistics_vehicle.h"
@@ -170,6 +173,21 @@ void checkLogistics() {
                                                  "no default truck carries {0}", good.goodsType);
 }
 
+void checkResidenceBodies() {
+    const auto& looks = engine::document<BuildingLooks>();
+    const RowCheck check{BuildingLooks::File};
+    check.require(!looks.residenceColors.empty(), "residenceColors", "must not be empty");
+    for (const std::string& color : looks.residenceColors)
+        check.require(engine::basePalette().contains(color), "residenceColors", "{0} is not in the palette", color);
+    for (const std::string& style : engine::document<BuildingSettings>().residenceApSuffixes) {
+        for (int tier = 1; tier <= BuildingLooks::ResidenceTiers; ++tier) {
+            const std::string body = looks.body({}, MapType::Map1, fmt::format("{0}_{1}", tier, style));
+            RowCheck{BuildingSettings::File}.require(engine::hasModel(body), "residenceApSuffixes",
+                                                     "there is no model \"{0}\"", body);
+        }
+    }
+}
+
 void checkCamera() {
     const RowCheck check{CameraProfile::File};
     const auto& camera = engine::document<CameraProfile>();
@@ -204,6 +222,7 @@ void checkWorldData() {
                                             "Common needs a Warehouse");
     checkPopulation(progression);
     checkLogistics();
+    checkResidenceBodies();
     checkCamera();
 }
 

@@ -17,6 +17,8 @@ void BuildBuildingIndicator::build(ui::Builder& b) {
 
 void BuildBuildingIndicator::init(MapType map, BuildingType type) {
     BuildingIndicator::init(map, type);
+    // Where bubbles overlap, those of working buildings matter more.
+    node().setSiblingIndex(0);
     setLook();
 }
 
