@@ -57,6 +57,11 @@ public:
     }
     bool isRealizedAndUnrealizedInputEnough(const BuildingMissionData& mission) const;
     bool isAnyVehicleOnMission(const BuildingMissionData& mission) const { return !mission.subVehicleIDs.empty(); }
+    // It needs no further truck.
+    bool isCovered(const BuildingMissionData& mission) const {
+        return mission.missionType == BuildingMissionType::GoodsDelivery ? isRealizedAndUnrealizedInputEnough(mission)
+                                                                         : isAnyVehicleOnMission(mission);
+    }
     bool isWorkingOnMission(const BuildingMissionData& mission) const {
         return mission.missionType != BuildingMissionType::None;
     }

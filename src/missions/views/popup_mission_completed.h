@@ -1,27 +1,35 @@
 #pragma once
 
 #include "core/currency.h"
-#include "engine/scene/component.h"
 #include "engine/widgets/builder.h"
-#include "engine/widgets/popup.h"
 
 namespace haulton {
 
-// PENDING: the popup that shows a mission's rewards.
+class RewardTile;
+
+struct BuildingMissionRewardsData {
+    int exp = 0, keys = 0, coins = 0;
+};
+
+// Shows what a mission has paid. One tap sends the rewards to the HUD; the first to land closes it.
 class PopupMissionCompleted : public engine::Component {
 public:
     static inline engine::Event<> OnMissionCompletedClose;
 
-    void updatePopup(int /*exp*/, const std::vector<CurrencyAmount>&, engine::Action close) {
-        closeAction = std::move(close);
-    }
-
-    void build(ui::Builder& b) {
-        b.frame({.title = "rewards", .onClose = [this] { engine::run(closeAction); }}, [] {});
-    }
+    void build(ui::Builder& b);
+    void updatePopup(int expGained, const std::vector<CurrencyAmount>& currencies, engine::Action ca);
+    void ui_clicked();
+    void closeDialog();
 
 private:
+    void springUp();
+    engine::Action onLanding(engine::Action updateCounter);
+
+    BuildingMissionRewardsData rewardsData;
     engine::Action closeAction;
+    bool readyClose = false;
+    RewardTile *go_rewardExp = nullptr, *go_rewardsKey = nullptr, *go_rewardCoin = nullptr;
+    ui::Button* uibtn = nullptr;
 };
 
 } // namespace haulton

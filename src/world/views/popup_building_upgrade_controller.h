@@ -1,27 +1,34 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/widgets/builder.h"
-#include "engine/widgets/popup.h"
 
 namespace haulton {
 
 struct BuildingData;
 struct BuildingUpgrade;
 
-// PENDING: the popup that shows what an upgrade brought.
+// Shows what an upgrade has brought: more people, quicker trips or a new recipe.
 class PopupBuildingUpgradeController : public engine::Component {
 public:
-    void updateInfo(const BuildingUpgrade&, const BuildingData&, engine::Action close) {
-        closeAction = std::move(close);
-    }
+    static inline engine::Event<> OnBuildingUpgradedClosed;
 
-    void build(ui::Builder& b) {
-        b.frame({.title = "upgrade", .onClose = [this] { engine::run(closeAction); }}, [] {});
-    }
+    void build(ui::Builder& b);
+    void updateInfo(const BuildingUpgrade& upgrade, const BuildingData& data, engine::Action action);
+    void ui_clicked();
+    void closeDialog();
 
 private:
+    void celebrate();
+
     engine::Action closeAction;
+    bool readyClose = false;
+
+    ui::Image* img_unlockProduct = nullptr;
+    ui::Text *tmp_building = nullptr, *localize_productName = nullptr;
+    ui::Chip* tmp_level = nullptr;
+    engine::Node *go_population = nullptr, *go_speedup = nullptr, *go_newManufacture = nullptr;
+    engine::Node* rt_upgradeReward = nullptr;
+    ui::Button* uibtn = nullptr;
 };
 
 } // namespace haulton

@@ -2,26 +2,32 @@
 
 #include "engine/scene/singleton.h"
 #include "engine/widgets/builder.h"
-#include "engine/widgets/popup.h"
 
 namespace haulton {
 
 struct BuildingData;
 
-// PENDING: the popup that sells a building. Its buttons are Buy and Cancel.
+// Offers a building for sale. Its buttons are Buy and Cancel, which the popup service binds.
 class PopupBuyNewBuildingController : public engine::Singleton<PopupBuyNewBuildingController> {
 public:
     static constexpr auto IfDuplicated = engine::SecondCopy::newest();
 
-    void updatePopupInfo(ui::Popup&, const BuildingData&) {}
-    void tutorial_clickedBuy() { node().get<ui::Popup>()->buttons[0]->click(); }
+    // From the start of showing until it has gone.
+    static inline engine::Event<bool> OnBuildingInfoOpen;
 
-    void build(ui::Builder& b) {
-        ui::Button* confirm = nullptr;
-        const auto frame =
-            b.frame({.title = "buy", .onClose = [] {}}, [&] { confirm = b.button("btn_buy", theme::Go).key("buy"); });
-        b.popup().buttons = {confirm, frame.close};
-    }
+    void build(ui::Builder& b);
+    void updatePopupInfo(ui::Popup& popup, const BuildingData& data);
+    const BuildingData* getCurrentBuildingData() const { return currentBuildingData; }
+    void tutorial_clickedBuy();
+
+private:
+    void takeEvent_startshow() { OnBuildingInfoOpen(true); }
+    void takeEvent_closed();
+
+    ui::Popup* currentPopup = nullptr;
+    const BuildingData* currentBuildingData = nullptr;
+    engine::Node *go_extraInfo = nullptr, *go_shopInfo = nullptr, *go_sourceInfo = nullptr;
+    ui::Amount* yield = nullptr;
 };
 
 } // namespace haulton

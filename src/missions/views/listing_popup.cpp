@@ -1,0 +1,27 @@
+#include "missions/views/listing_popup.h"
+
+#include "ui/popup_ui_controller.h"
+
+namespace haulton {
+
+void ListingPopup::openPopup() {
+    if (!popup) {
+        popup = &node().addChild(name, false).add<ui::Popup>([this](ui::Builder& b) {
+            b.frame({.size = ui::FrameSize::WideDialog, .title = title, .onClose = [this] { closePopup(); }},
+                    [&] { buildList(b); });
+        });
+        popup->destroyWhenHidden = false;
+        popup->hideOnBackdropClick = true;
+        popup->ensureBuilt();
+    }
+    if (popup->isShown()) return;
+    PopupUIController::Instance->uiOpen(popup, true);
+    popup->show();
+    updateInfo();
+}
+
+void ListingPopup::closePopup() {
+    if (popup) popup->hide();
+}
+
+} // namespace haulton

@@ -1,0 +1,56 @@
+#include "world/views/building_info_3d_controller.h"
+
+#include "engine/assets/data_folder.h"
+#include "engine/scene/tween.h"
+#include "engine/world3d/camera.h"
+#include "engine/world3d/mesh_renderer.h"
+#include "engine/world3d/models.h"
+#include "engine/world3d/stage.h"
+#include "world/building_looks.h"
+#include "world/buildings_controller.h"
+#include "world/views/popup_buy_new_building_controller.h"
+
+namespace haulton {
+
+void BuildingInfo3DController::onCreate() {
+    go_root = &node().addChild("preview", false);
+    ownStage = &go_root->add<engine::Stage>();
+    t_stand = &go_root->addChild("stand");
+}
+
+void BuildingInfo3DController::onStart() {
+    PopupBuyNewBuildingController::OnBuildingInfoOpen.subscribe(this, &BuildingInfo3DController::onBuildingInfoOpen);
+}
+
+void BuildingInfo3DController::onBuildingInfoOpen(bool open) {
+    go_root->setActive(open);
+    if (go_display) go_display->destroy();
+    stopOwnTweens();
+    if (!open) return;
+    const auto* popup = PopupBuyNewBuildingController::Instance;
+    if (!popup || !popup->getCurrentBuildingData())
+        return engine::log::warning("May not happen, buy new building popup info controller is Null");
+
+    const BuildingData& data = *popup->getCurrentBuildingData();
+    const BuildingProfile& profile = *BuildingsController::Instance->getBuildingProfile(data.mapType, data.bulidingType);
+    std::string model = engine::document<BuildingLooks>().body(profile, data.mapType, data.buildingAp);
+    if (!engine::hasModel(model)) model = "house";
+    go_display = t_stand->spawn<engine::MeshRenderer>("display", model).node();
+    frame(model);
+
+    // It sways instead of spinning, because a building is made to be seen from the front.
+    const auto sway = [this](float t) {
+        t_stand->rotation = glm::angleAxis(glm::radians(glm::mix(-18.f, 18.f, t)), engine::Vec3(0, 1, 0));
+    };
+    tween(3, sway).ease(engine::Ease::InOutSine).loops(engine::Tween::Forever).unscaled();
+}
+
+void BuildingInfo3DController::frame(const std::string& model) {
+    const engine::Bounds bounds = engine::modelBounds(model);
+    const engine::Vec3 middle(0, bounds.size().y * 0.3f, 0);
+    engine::Camera& camera = ownStage->camera();
+    camera.node().position = middle + glm::normalize(engine::Vec3(1, 0.8f, 1)) * glm::length(bounds.size()) * 1.6f;
+    camera.lookAt(middle);
+}
+
+} // namespace haulton
