@@ -12,9 +12,6 @@ public:
     void openPopup();
     void closePopup();
 
-
-
-
 private:
     virtual void buildList(ui::Builder& b) = 0;
     virtual void updateInfo() = 0;

@@ -59,7 +59,8 @@ void MissionListingSet::onMissionReadyDone(const BuildingMissionData& mission) {
 }
 
 void MissionListingSet::ui_clicked_claim() {
-    if (std::exchange(canClick, false)) MissionListingPopupController::Instance->clickedClaim(*currentBuildingMissionData);
+    if (std::exchange(canClick, false))
+        MissionListingPopupController::Instance->clickedClaim(*currentBuildingMissionData);
 }
 
 void MissionListingSet::ui_clicked_redirect() {

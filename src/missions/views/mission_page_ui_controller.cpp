@@ -74,7 +74,8 @@ BuildingMissionData& MissionPageUIController::mission() const {
 }
 
 int MissionPageUIController::speedupPercent() const {
-    const float factor = BuildingsController::Instance->getBuildingSpeedup(buildingData->mapType, buildingData->bulidingType);
+    const float factor =
+        BuildingsController::Instance->getBuildingSpeedup(buildingData->mapType, buildingData->bulidingType);
     return engine::roundToInt((factor - 1) * 100);
 }
 
@@ -161,7 +162,8 @@ void MissionPageUIController::updateOwnedProductType() {
         if (isRawResource()) good = &product();
         if (!isSource()) {
             log::info("Missio type: {0}", mission().missionType);
-            if (mission().missionType != BuildingMissionType::None) good = products.getProductProfile(mission().inputType);
+            if (mission().missionType != BuildingMissionType::None)
+                good = products.getProductProfile(mission().inputType);
         }
     }
     go_productType->setActive(good != nullptr);
@@ -185,7 +187,8 @@ void MissionPageUIController::updateUpgradeInfo(bool withAnimation) {
 
     BuildingsController& buildings = *BuildingsController::Instance;
     std::vector<BuildingUpgrade> pending = buildings.getAllUpgrades(map, building);
-    std::erase_if(pending, [&](const BuildingUpgrade& upgrade) { return buildings.isUpgradeDone(map, building, upgrade); });
+    std::erase_if(pending,
+                  [&](const BuildingUpgrade& upgrade) { return buildings.isUpgradeDone(map, building, upgrade); });
     go_maxUpgrade->setActive(pending.empty());
     t_upgradeScrollView->setActive(!pending.empty());
     list_buildingUpgradeSet.show(pending, [this](BuildingUpgradeSet& panel, const BuildingUpgrade& upgrade) {

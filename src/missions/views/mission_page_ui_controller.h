@@ -41,8 +41,6 @@ public:
     static inline engine::Event<MapType, BuildingType> OnMissionPageOpenInfo;
     static inline engine::Event<> OnCancelSelectVehicle;
 
-    ~MissionPageUIController() override;
-
     void build(ui::Builder& b);
     // Fills the page; the shell shows it afterwards.
     void updateMissionPage(const BuildingData& data, const BuildingProfile& profile, bool redirectToUpgrade);

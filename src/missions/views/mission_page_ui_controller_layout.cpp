@@ -91,7 +91,8 @@ void MissionPageUIController::buildTrucks(ui::Builder& b) {
         });
         localize_noVehicleShow = b.text("tmp_noVehicle").wrap().center();
         go_redirectBtn = b.button("btn_redirect", theme::Go, [this] { ui_clicked_redirect(); }).width(theme::CardWide);
-        go_claimRewards = b.button("btn_claim", theme::Go, [this] { ui_clicked_claim(); }).width(theme::CardWide).key("claim");
+        go_claimRewards =
+            b.button("btn_claim", theme::Go, [this] { ui_clicked_claim(); }).width(theme::CardWide).key("claim");
         go_claimRewards->add<AutoScalePingPong>(AutoScalePingPong::Settings{0.6f, engine::Vec3(1.06f)});
     });
 
@@ -107,7 +108,9 @@ void MissionPageUIController::buildUpgrades(ui::Builder& b) {
          localize_title = b.text("tmp_upgradeTitle", theme::Caption).grow();
          go_upgradeExtraPopulation = b.amount("tmp_upgradeExtra_populationInfo").sprite(sprites().spr_population);
          go_upgradeExtraSpeedup = b.amount("tmp_upgradeExtra_speedupInfo").sprite(sprites().spr_transportSpeed);
-     }).padding(theme::GapSmall, 0).height(theme::IconSmall);
+     })
+        .padding(theme::GapSmall, 0)
+        .height(theme::IconSmall);
     t_upgradeScrollView = b.scroll("upgrades");
     list_buildingUpgradeSet.in(t_upgradeScrollView);
     go_maxUpgrade = b.box("maxUpgrade").grow().center().column([&] {

@@ -72,7 +72,8 @@ MissionPageState MissionPageUIController::getState() const {
     const bool driver = DriversController::Instance->hasAnyAvailableDrivers();
     if (isSource()) {
         const bool truck = !vehicles.getSubVehiclesFor(product().type, false, true).empty();
-        if (isRawResource()) return !driver ? Resource_NotEnoughDriver : truck ? Resource_OnGoing : Resource_NotEnoughVehicle;
+        if (isRawResource())
+            return !driver ? Resource_NotEnoughDriver : truck ? Resource_OnGoing : Resource_NotEnoughVehicle;
         if (!ProductsController::Instance->isTimeToCollect(product().type)) return CollectTax_Waiting;
         return !driver ? CollectTax_NotEnoughDriver : truck ? CollectTax_OnGoing : CollectTax_NotEnoughVehicle;
     }
@@ -117,7 +118,8 @@ void MissionPageUIController::updateGoodsTypeInfo() {
         isSource() ? &product() : ProductsController::Instance->getProductProfile(mission().inputType);
     if (!good) return log::warning("Error - no product profile");
     picture->set(*good);
-    if (isTaxOffice()) picture->img_product->setSprite(UISpriteContainer::Instance->getCurrencyIcon(CurrencyType::Coin));
+    if (isTaxOffice())
+        picture->img_product->setSprite(UISpriteContainer::Instance->getCurrencyIcon(CurrencyType::Coin));
     localize_gt_productName->setKey(isTaxOffice() ? "page_tax" : engine::enumName(good->type));
 }
 

@@ -1,8 +1,8 @@
 #include "missions/views/mission_page_vehicle_btn.h"
 
 #include "core/utils.h"
-#include "engine/base/numbers.h"
 #include "economy/products_controller.h"
+#include "engine/base/numbers.h"
 #include "missions/building_missions_controller.h"
 #include "missions/views/mission_page_ui_controller.h"
 #include "ui/ui_controller.h"
@@ -52,10 +52,7 @@ void MissionPageVehicleBtn::buildActions(ui::Builder& b) {
                             .center();
          go_dispatch = b.button("btn_dispatch", theme::Go, [this] { ui_clicked_dispatch(); }).key("send").hidden();
          go_speedup = b.button("btn_speedup", theme::Primary, [this] { ui_clicked_speedup(); });
-         go_finish = b.button("btn_unload", theme::Offer, [this] { ui_clicked_finish(); }).gap(0).column([&] {
-             b.label("unload", theme::LightCaption);
-             finishLoad = b.amount("tmp_finish_productAmount", theme::LightCaption);
-         });
+         go_finish = b.button("btn_unload", theme::Go, [this] { ui_clicked_finish(); }).key("unload");
      }).size(theme::ButtonWidth, theme::ButtonHeight);
 }
 
@@ -125,7 +122,8 @@ const ProductProfile& MissionPageVehicleBtn::cargo() const {
 }
 
 std::string MissionPageVehicleBtn::loadText(int capacity) const {
-    if (!isIdle()) return std::to_string(VehiclesController::Instance->getVehicleJobData(subVehicleData->subID).deliveryAmount);
+    if (!isIdle())
+        return std::to_string(VehiclesController::Instance->getVehicleJobData(subVehicleData->subID).deliveryAmount);
     if (BuildingsController::Instance->isBuildingCurrency(buildingData->mapType, buildingData->bulidingType))
         return std::to_string(TaxController::Instance->computeTax(buildingData->mapType));
     if (isSource()) return std::to_string(capacity);
@@ -164,7 +162,7 @@ void MissionPageVehicleBtn::updateBtnState() {
     go_finish->setActive(finished);
     tmp_idleHint->setKey(isOutOfStock() ? "truckRow_findGoods" : "truckRow_select");
     enableDispatchBtn(isSelected() && canDispatch());
-    if (finished) finishLoad->set(cargo().icon, std::to_string(job.deliveryAmount));
+    if (finished) go_finish->setIcon(cargo().icon);
     if (working) updateCountdown();
 }
 
@@ -179,6 +177,7 @@ void MissionPageVehicleBtn::enableDispatchBtn(bool on) {
     go_dispatch->setActive(on);
     tmp_idleHint->setActive(!on && isIdle());
     card->setStyle(on ? theme::SelectedCardButton : theme::CardButton);
+    if (currentState == Resource_finished) card->skin.fill = theme::PaleGreen;
 }
 
 int MissionPageVehicleBtn::secondsLeft() const {

@@ -80,7 +80,6 @@ private:
     ui::Text *localize_name = nullptr, *tmp_cap = nullptr, *tmp_speed_amount = nullptr, *tmp_speed_needTime = nullptr;
     ui::Text* tmp_idleHint = nullptr;
     ui::ProgressBar* img_speedup_timeBar = nullptr;
-    ui::Amount* finishLoad = nullptr;
     engine::Node *go_cap = nullptr, *go_speed = nullptr, *go_dispatch = nullptr;
 };
 

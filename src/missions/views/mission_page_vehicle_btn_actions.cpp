@@ -74,7 +74,8 @@ void MissionPageVehicleBtn::ui_clicked_finish() {
     VehiclesController& vehicles = *VehiclesController::Instance;
     if (!vehicles.canClaimResources(subVehicleData->subID))
         return log::warning("Error - cant claim resources: {0}", subVehicleData->subID);
-    if (!StorageController::Instance->isStorageEnough(ProductsController::Instance->getStorageNeeded(cargo().type, 1))) {
+    if (!StorageController::Instance->isStorageEnough(
+            ProductsController::Instance->getStorageNeeded(cargo().type, 1))) {
         AppAudioController::playSFX("warning");
         return PopupUIController::Instance->showPopupStorageRedirect([] {
             page().closeMissionPage();
@@ -82,7 +83,7 @@ void MissionPageVehicleBtn::ui_clicked_finish() {
         });
     }
     log::info("MPVB - Clicked - Finish RSS");
-    page().flyToStock(finishLoad->icon->node());
+    page().flyToStock(go_finish->icon->node());
     AppAudioController::playSFX("instantFinish_manufacture");
     vehicles.claimResources(subVehicleData->subID);
     updateBtn();

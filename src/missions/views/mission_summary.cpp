@@ -9,8 +9,11 @@ namespace haulton {
 void ProductPicture::build(ui::Builder& b) {
     b.well(theme::PaleGold).hug().stack([&] {
         img_product = b.image("img_product", size);
-        b.box().skin(theme::Badge.filled(theme::White)).padding(theme::GapTiny).at(ui::anchor::BottomRight, -8).stack(
-            [&] { img_goodsType = b.image("img_goodsType", theme::IconTiny); });
+        b.box()
+            .skin(theme::Badge.filled(theme::White))
+            .padding(theme::GapTiny)
+            .at(ui::anchor::BottomRight, -8)
+            .stack([&] { img_goodsType = b.image("img_goodsType", theme::IconTiny); });
     });
 }
 

@@ -24,7 +24,8 @@ void PopupMissionCompleted::build(ui::Builder& b) {
     b.popup().OnShowStarted.subscribe(this, &PopupMissionCompleted::springUp);
 }
 
-void PopupMissionCompleted::updatePopup(int expGained, const std::vector<CurrencyAmount>& currencies, engine::Action ca) {
+void PopupMissionCompleted::updatePopup(int expGained, const std::vector<CurrencyAmount>& currencies,
+                                        engine::Action ca) {
     readyClose = false;
     closeAction = std::move(ca);
     rewardsData = {.exp = expGained};
@@ -47,7 +48,10 @@ void PopupMissionCompleted::springUp() {
     float delay = 0;
     for (RewardTile* tile : {go_rewardExp, go_rewardCoin, go_rewardsKey}) {
         tile->node().scale = engine::Vec3(0);
-        engine::tweenScale(*this, tile->node(), engine::Vec3(1), 0.25f).ease(engine::Ease::OutBack).delay(delay += 0.08f).unscaled();
+        engine::tweenScale(*this, tile->node(), engine::Vec3(1), 0.25f)
+            .ease(engine::Ease::OutBack)
+            .delay(delay += 0.08f)
+            .unscaled();
     }
 }
 

@@ -14,7 +14,8 @@ void RssListingSet::build(ui::Builder& b) {
         picture = b.part<ProductPicture>("product", theme::IconMedium + theme::Gap);
         tmp_owned = b.text("tmp_owned", theme::Hint);
         go_redirect = b.button("btn_go", theme::Primary, go).key("go");
-        go_build = b.button("btn_build", theme::Go, go).key("build").sprite(UISpriteContainer::Instance->spr_construction);
+        go_build =
+            b.button("btn_build", theme::Go, go).key("build").sprite(UISpriteContainer::Instance->spr_construction);
     });
 }
 
@@ -28,7 +29,8 @@ void RssListingSet::updateRssSet(const BuildingData* building) {
     picture->set(product);
 
     const bool isBought = BuildingsController::Instance->isBuildingBought(building->mapType, building->bulidingType);
-    tmp_owned->setKey(isBought ? "inStorage" : "rssListing_forSale", std::to_string(products.getProductsOwned(product.type)));
+    tmp_owned->setKey(isBought ? "inStorage" : "rssListing_forSale",
+                      std::to_string(products.getProductsOwned(product.type)));
     go_redirect->setActive(isBought);
     go_build->setActive(!isBought);
 }

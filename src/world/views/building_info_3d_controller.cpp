@@ -32,7 +32,8 @@ void BuildingInfo3DController::onBuildingInfoOpen(bool open) {
         return engine::log::warning("May not happen, buy new building popup info controller is Null");
 
     const BuildingData& data = *popup->getCurrentBuildingData();
-    const BuildingProfile& profile = *BuildingsController::Instance->getBuildingProfile(data.mapType, data.bulidingType);
+    const BuildingProfile& profile =
+        *BuildingsController::Instance->getBuildingProfile(data.mapType, data.bulidingType);
     std::string model = engine::document<BuildingLooks>().body(profile, data.mapType, data.buildingAp);
     if (!engine::hasModel(model)) model = "house";
     go_display = t_stand->spawn<engine::MeshRenderer>("display", model).node();

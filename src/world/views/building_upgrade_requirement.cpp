@@ -28,7 +28,8 @@ void BuildingUpgradeRequirement::updateInfo(const BuildingUpgradeInput& input) {
     _currentType = BuildingUpgradeRequirementType::Product;
     _currentUpgradeProductInput = input;
     ProductsController& products = *ProductsController::Instance;
-    show(products.getProductProfile(input.inputType)->icon, input.neededAmount, products.getProductsOwned(input.inputType));
+    show(products.getProductProfile(input.inputType)->icon, input.neededAmount,
+         products.getProductsOwned(input.inputType));
 }
 
 void BuildingUpgradeRequirement::updateInfo(const CurrencyAmount& currency) {

@@ -40,15 +40,19 @@ void BuildingUpgradeSet::build(ui::Builder& b) {
 
 void BuildingUpgradeSet::buildRequirements(ui::Builder& b) {
     b.grid(4, [&] {
-        for (auto& slot : list_buildingUpgradeRequirements_product) slot = b.part<BuildingUpgradeRequirement>("product");
+        for (auto& slot : list_buildingUpgradeRequirements_product)
+            slot = b.part<BuildingUpgradeRequirement>("product");
         buildingUpgradeRequirements_ticket = b.part<BuildingUpgradeRequirement>("currency");
     });
     b.label("upgrade_slotsHint", theme::Small);
     b.grid(2, [&] {
-        b.button("btn_instantFinish", theme::Primary, [this] { ui_clicked_instantFinish(); }).key("upgrade_now").with([&] {
-            tmp_instantFinishPrice =
-                b.amount("tmp_instantFinishPrice", theme::LightBody).sprite(UISpriteContainer::Instance->spr_diamonds)->text;
-        });
+        b.button("btn_instantFinish", theme::Primary, [this] { ui_clicked_instantFinish(); })
+            .key("upgrade_now")
+            .with([&] {
+                tmp_instantFinishPrice = b.amount("tmp_instantFinishPrice", theme::LightBody)
+                                             .sprite(UISpriteContainer::Instance->spr_diamonds)
+                                             ->text;
+            });
         go_missionCompleteBtn = b.button("btn_upgrade", theme::Go, [this] { ui_clicked_complete(); })
                                     .sprite(UISpriteContainer::Instance->spr_construction)
                                     .key("upgrade");
@@ -133,7 +137,8 @@ void BuildingUpgradeSet::updateRewardLine() {
         show(UISpriteContainer::Instance->spr_population, "upgrade_addPopulation");
     else if (!buildings().isBuildingEndSellingPoint(*_currentData))
         show(UISpriteContainer::Instance->spr_transportSpeed, "upgrade_speedup");
-    else if (const ProductProfile* recipe = ProductsController::Instance->getProductProfile(_currentUpgrade.manufacture))
+    else if (const ProductProfile* recipe =
+                 ProductsController::Instance->getProductProfile(_currentUpgrade.manufacture))
         show(recipe->icon, engine::enumName(recipe->type));
     else
         log::warning("Null Product Profile: {0}", _currentData->bulidingType);
@@ -170,7 +175,8 @@ void BuildingUpgradeSet::ui_clicked_refresh() {
 }
 
 bool BuildingUpgradeSet::takeRefresh(MapType map, BuildingType building) {
-    return _currentData && _currentData == buildings().getBuildingData(map, building) && std::exchange(_isRefresh, false);
+    return _currentData && _currentData == buildings().getBuildingData(map, building) &&
+           std::exchange(_isRefresh, false);
 }
 
 void BuildingUpgradeSet::onRefreshSucceeded(MapType map, BuildingType building) {
@@ -199,7 +205,8 @@ void BuildingUpgradeSet::upgradeBuilding(bool instantFinsih) {
 void BuildingUpgradeSet::showedUpgradeVFX(const BuildingData& data, ProductType recipe) {
     if (buildings().isBuildingEndSellingPoint(data)) {
         log::info("BP - set unlocked prodcut: {0}", recipe);
-        MissionPageUIController::Instance->closeMissionPageByUpgradedBuilding([recipe] { showUnlockedProduct(recipe); });
+        MissionPageUIController::Instance->closeMissionPageByUpgradedBuilding(
+            [recipe] { showUnlockedProduct(recipe); });
     } else if (_currentData == &data) {
         startRoutine(refreshUpgrade(true));
     }

@@ -42,8 +42,10 @@ void PopupBuildingUpgradeController::updateInfo(const BuildingUpgrade& upgrade, 
         img_unlockProduct->setSprite(icon);
     };
     switch (BuildingsController::Instance->getFunctionCategory(data.mapType, data.bulidingType)) {
-    case BulidingFunctionCategory::Residential: return show(*go_population, UISpriteContainer::Instance->spr_population);
-    case BulidingFunctionCategory::RawResource: return show(*go_speedup, UISpriteContainer::Instance->spr_transportSpeed);
+    case BulidingFunctionCategory::Residential:
+        return show(*go_population, UISpriteContainer::Instance->spr_population);
+    case BulidingFunctionCategory::RawResource:
+        return show(*go_speedup, UISpriteContainer::Instance->spr_transportSpeed);
     case BulidingFunctionCategory::EndSellingPoint: {
         const ProductProfile* recipe = ProductsController::Instance->getProductProfile(upgrade.manufacture);
         if (!recipe) return engine::log::warning("Null Product Profile: {0}", data.bulidingType);

@@ -13,7 +13,9 @@ void PopupBuyNewBuildingController::build(ui::Builder& b) {
     constexpr float PreviewHeight = 440;
     ui::Button* buy = nullptr;
     const ui::Frame frame = dialog::closable(b, "", [&] {
-        b.image("img_preview", 0).height(PreviewHeight).skin(theme::Well.filled(theme::PaleBlue))
+        b.image("img_preview", 0)
+            .height(PreviewHeight)
+            .skin(theme::Well.filled(theme::PaleBlue))
             ->setStage(BuildingInfo3DController::Instance->stage());
         go_extraInfo = dialog::message(b, "buyBuilding_residence");
         go_shopInfo = dialog::message(b, "buyBuilding_shop");
