@@ -18,7 +18,7 @@ using State = StateBuildingType;
 constexpr engine::Color c_rss = theme::Ivory, c_mission = theme::Ivory, c_default = theme::PaleGreen,
                         c_manufactory = theme::PaleBlue, c_tax = theme::PaleGold;
 constexpr float StationRefreshSeconds = 60;
-constexpr std::size_t MaxUpgradeProducts = 3, MaxCompleteProducts = 8, CompleteProductsInARow = 4;
+constexpr std::size_t MaxUpgradeProducts = 3, MaxCompleteProducts = 9, CompleteProductsInARow = 3;
 constexpr auto UpgradeGlyph = "⏫";
 
 const UISprites& sprites() {
