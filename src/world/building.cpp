@@ -14,6 +14,7 @@
 #include "world/buildings_controller.h"
 #include "world/map.h"
 #include "world/views/build_building_indicator.h"
+#include "world/views/building_upgrade_set.h"
 #include "world/views/state_building_display.h"
 #include "world/views/unlock_new_manufacture_indicator.h"
 
@@ -119,6 +120,11 @@ void Building::addListeners() {
         this, [this](DisplayIndicatorMode mode) { enableBuildVFX(mode != DisplayIndicatorMode::None); });
     GameController::OnEnableIndicator.subscribe(this, [this](bool on) {
         enableBuildVFX(on && UIController::Instance->getDisplayIndicatorMode() != DisplayIndicatorMode::None);
+    });
+    BuildingUpgradeSet::OnUnlockedNewManufacture.subscribe(this, [this](ProductType product) {
+        if (!unlockNewManufactureIndicator) return;
+        engine::log::info("BP - show unlock product indicator:{0}", product);
+        unlockNewManufactureIndicator->setupIndicator(product);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/world3d/particle_system.h"
 #include "vehicles/vehicles_controller.h"
 #include "world/views/build_building_indicator.h"
+#include "world/views/building_upgrade_set.h"
 #include "world/views/state_building_display.h"
 #include "world/views/unlock_new_manufacture_indicator.h"
 
@@ -129,7 +130,7 @@ TEST_F(Indicators, TheWarehouseOpensWithARecipeAndShowsEachFinishedGoodOnce) {
               1u);
 
     UnlockNewManufactureIndicator& news = *building(Warehouse).unlockNewManufactureIndicator;
-    news.setupIndicator(ProductType::Flour);
+    BuildingUpgradeSet::OnUnlockedNewManufacture(ProductType::Flour);
     wait(1);
     EXPECT_TRUE(news.node().findNode("img_product")->isActive());
     wait(3);
