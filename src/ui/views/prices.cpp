@@ -7,6 +7,16 @@
 #include "ui/ui_sprite_container.h"
 
 namespace haulton {
+namespace {
+
+// A red amount gets a white ground.
+void markShort(ui::Button& button, bool isShort) {
+    const float rim = isShort ? theme::GapSmall + 4 : 0;
+    button.caption->skin = isShort ? theme::Pill.filled(theme::White) : ui::Skin{};
+    button.caption->changeLayout().padding = {rim, 0, rim, 0};
+}
+
+} // namespace
 
 std::string amountText(int amount, bool isEnough) {
     return isEnough ? std::to_string(amount) : fmt::format("<#FF0000>{0}</color>", amount);
@@ -24,10 +34,14 @@ void showPrice(ui::Button& button, CurrencyAmount price) {
         button.setText(amountText(price.amount, !isShort));
     else
         button.setKey(isAd ? "watch" : "free");
+    markShort(button, isShort);
+}
 
-    const float rim = isShort ? theme::GapSmall + 4 : 0;
-    button.caption->skin = isShort ? theme::Pill.filled(theme::White) : ui::Skin{};
-    button.caption->changeLayout().padding = {rim, 0, rim, 0};
+void showPrice(ui::Button& button, const engine::Sprite& icon, int amount, bool isEnough) {
+    button.setStyle(theme::Go);
+    button.setIcon(icon);
+    button.setText(amountText(amount, isEnough));
+    markShort(button, !isEnough);
 }
 
 void showNotEnough(CurrencyAmount price, engine::Action toShop) {

@@ -1,0 +1,148 @@
+#include "features/views/shop_ui_controller.h"
+
+#include "core/game_controller.h"
+#include "features/daily_shop_controller.h"
+#include "features/frag_purchase_controller.h"
+#include "features/shop_controller.h"
+#include "features/views/shop_cards.h"
+#include "platform/services.h"
+#include "services/app_audio_controller.h"
+#include "services/views/qr_reader.h"
+#include "ui/popup_ui_controller.h"
+#include "ui/ui_sprite_container.h"
+#include "ui/views/ad_lock.h"
+#include "ui/views/prices.h"
+#include "vehicles/vehicle_draw_controller.h"
+
+namespace haulton {
+
+namespace log = engine::log;
+
+namespace {
+
+constexpr int TutorialKeys = 300;
+
+PopupUIController& popups() {
+    return *PopupUIController::Instance;
+}
+
+engine::Sprite iconOf(CurrencyType type) {
+    return UISpriteContainer::Instance->getCurrencyIcon(type);
+}
+
+} // namespace
+
+void ShopUIController::lockedWhile(const engine::Action& purchase, engine::Action afterwards) {
+    lockDuringAd(*panel, purchase, std::move(afterwards));
+}
+
+void ShopUIController::refuse(CurrencyAmount price) {
+    if (price.type == CurrencyType::AD)
+        popups().showPopupNotice("warning2", "noAds");
+    else if (price.type == CurrencyType::Diamond)
+        showNotEnough(price, [this] { redirectTo(ShopPageType::Diamonds); });
+    else if (price.type == CurrencyType::Coin)
+        showNotEnough(price, [this] { redirectTo(ShopPageType::Coins); });
+    AppAudioController::playSFX("warning");
+}
+
+void ShopUIController::clickedBuyDaily(const DailyShopProduct& product) {
+    if (!DailyShopController::Instance->hasEnoughCurrency(product)) return refuse(product.price);
+    lockedWhile([&] { DailyShopController::Instance->buyProduct(product); });
+}
+
+void ShopUIController::onDailyShopProductPurchased(const DailyShopProduct& product) {
+    updateTopBar();
+    for (ShopUIPageDailyBtn* card : list_dailyBtn) card->updateInfo();
+    // Packs and trucks are shown by the page that opens them.
+    if (product.type != DailyShopProductType::Frag || !isOpened()) return;
+    popups().showPopupGetFragment("success", std::to_string(product.amount), product.rankAs<FragmentRank>(), nullptr,
+                                  nullptr, [this] {
+                                      log::info("******** update daily page*********");
+                                      callAfter(0.5, &ShopUIController::boughtDailyUpdate);
+                                  });
+}
+
+void ShopUIController::clickedIAP(const std::string& productID) {
+    OnClickedIAP(productID);
+    popups().showConnecting();
+    GameController::Instance->buyIAP(productID);
+}
+
+void ShopUIController::convertCoin(const CurrencyConversion& conversion) {
+    const CurrencyAmount from = conversion.from, to = conversion.to;
+    if (!GameController::Instance->hasEnoughCurrency(from.amount, from.type)) {
+        showNotEnough(from, [this] { redirectTo(ShopPageType::Diamonds); });
+        return AppAudioController::playSFX("warning");
+    }
+    ShopController::Instance->convertCurrency(conversion.tier);
+    updateCurrency(from.type);
+    updateCoinPage(false);
+
+    const std::string amount = std::to_string(to.amount);
+    if (engine::Node* target = getEffTargetPos(to.type))
+        popups().showPopupGetCurrency("congrat", amount, to.type, target, getCollectEff(to.type),
+                                      [this, to] { updateCurrency(to.type); });
+    else
+        popups().showToast("empty", fmt::format("{0} +{1}", iconOf(to.type).glyph, amount));
+}
+
+void ShopUIController::clickedDrawVehicle(const VehicleDrawProfile& profile) {
+    const auto [currency, amount] = profile.currencyAmount;
+    const bool isAmount = currency == CurrencyType::Key || currency == CurrencyType::Diamond;
+    const std::string price =
+        isAmount ? amountText(amount, VehicleDrawController::Instance->hasEnoughCurrency(profile)) : "";
+    popups().showPopupAskForDraw("draw_question", iconOf(currency), price, "draw",
+                                 [this, &profile] { drawVehicle(profile); });
+}
+
+void ShopUIController::drawVehicle(const VehicleDrawProfile& profile) {
+    if (VehicleDrawController::Instance->hasEnoughCurrency(profile)) {
+        currentDrawVehicleProfile = &profile;
+        VehicleDrawController::Instance->draw(profile, VehicleDrawSource::Box, false);
+        updateTopBar();
+        return AppAudioController::playSFX("draw_vehicle");
+    }
+    const auto [currency, amount] = profile.currencyAmount;
+    if (currency == CurrencyType::Key)
+        popups().showPopupNoticeWithIcon("notEnoughKey", amountText(amount, false), iconOf(currency));
+    else if (currency == CurrencyType::Diamond)
+        popups().showPopupCurrencyDoubleBtn("warning", iconOf(currency), amountText(amount, false), "shop",
+                                            [this] { redirectTo(ShopPageType::Diamonds); });
+    else
+        return;
+    AppAudioController::playSFX("warning");
+}
+
+void ShopUIController::drawFragment(const FragPurchase& pack) {
+    if (!FragPurchaseController::Instance->hasEnoughCurrencyToPurchase(pack.ID)) {
+        if (pack.price_currency.type != CurrencyType::Diamond) log::warning("May not happen");
+        return refuse(pack.price_currency);
+    }
+    lockedWhile([&] { FragPurchaseController::Instance->purchase(pack.ID, false); });
+    AppAudioController::playSFX("draw_frag");
+}
+
+void ShopUIController::clickedQR() {
+    QRReader::Instance->startReader();
+}
+
+void ShopUIController::ui_clicked_onlineShop() {
+    log::info("go online shop");
+    platform::openLink(GameController::Instance->productPage);
+}
+
+void ShopUIController::tutorial_giftKey() {
+    GameController::Instance->addCurrency(TutorialKeys, CurrencyType::Key);
+    if (isOpened()) updatePageState();
+}
+
+void ShopUIController::tutorial_freeVehicle1() {
+    if (!list_drawBtn.empty()) drawVehicle(list_drawBtn[0].getProfile());
+}
+
+void ShopUIController::tutorial_freeFrag() {
+    FragPurchaseController::Instance->purchase("F_P_2B", true);
+}
+
+} // namespace haulton
