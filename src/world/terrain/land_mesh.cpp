@@ -12,7 +12,7 @@ using engine::Vec2;
 
 constexpr float Step = 0.005f;
 constexpr float FurrowSpacing = 1.1f;
-constexpr float SleeperSpacing = 1.1f, Gauge = 1.1f, GirderLength = 4;
+constexpr float SleeperSpacing = 1.1f, BallastWidth = 1.9f, Gauge = 1, GirderLength = 4;
 constexpr Color White{};
 
 plane::Line shifted(plane::Line line, Vec2 by) {
@@ -43,12 +43,12 @@ void addRailway(MeshBuilder& mesh, const MapPlan& plan) {
     constexpr float Reach = MapPlan::WorldReach;
     const MapLayout::Railway& railway = plan.layout.railway;
     const plane::Rect bed = plan.railwayBed();
-    mesh.addGround(bed.corners(), layer::Field, mesh.color("ballast"));
     const Color sleeper = mesh.color("sleeper");
     for (int track = 0; track < railway.tracks; ++track) {
         const float z = railway.trackZ(track);
+        mesh.addStrip({-Reach, z}, {Reach, z}, BallastWidth, layer::Field, mesh.color("ballast"));
         for (float x = -Reach; x < Reach; x += SleeperSpacing)
-            mesh.addStrip({x, z - 0.85f}, {x, z + 0.85f}, 0.36f, layer::Field + Step, sleeper);
+            mesh.addStrip({x, z - 0.75f}, {x, z + 0.75f}, 0.32f, layer::Field + Step, sleeper);
         for (const float rail : {z - Gauge / 2, z + Gauge / 2})
             mesh.addStrip({-Reach, rail}, {Reach, rail}, 0.15f, MapLayout::Railway::RailHeight, mesh.color("rail"));
     }
