@@ -67,12 +67,13 @@ struct MapLayout {
         // One stands at each.
         std::vector<engine::Vec2> at;
         float yaw = 0, scale = 1;
-        // There from this player level on, or once this building is bought.
-        int lv = 0;
+        // There until the player reaches this level, or once this building is bought.
+        int until = 0;
         BuildingType with = BuildingType::None;
         PropMotion motion = PropMotion::None;
-        ENGINE_FIELDS(model, at, yaw, scale, lv, with, motion)
+        ENGINE_FIELDS(model, at, yaw, scale, until, with, motion)
 
+        bool isThereAt(int lv) const { return until == 0 || lv < until; }
         // It can be merged with the plants around it.
         bool isStill() const { return motion == PropMotion::None && with == BuildingType::None; }
     };

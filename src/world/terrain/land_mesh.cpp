@@ -10,7 +10,7 @@ using engine::Color;
 using engine::MeshBuilder;
 using engine::Vec2;
 
-constexpr float Step = 0.005f;
+constexpr float Step = 0.002f;
 constexpr float FurrowSpacing = 1.1f;
 constexpr float SleeperSpacing = 1.1f, BallastWidth = 1.9f, Gauge = 1, GirderLength = 4;
 constexpr Color White{};
@@ -79,7 +79,7 @@ void addWaters(MeshBuilder& mesh, const MapPlan& plan) {
         // A wide beach runs out into wide shallows.
         const std::pair<float, Color> bands[] = {
             {0, shallows.mixed(White, 0.7f)}, {0.18f, shallows}, {0.8f, shallows.mixed(deep, 0.55f)}, {1.6f, deep}};
-        float height = layer::Water - 2 * Step;
+        float height = layer::Water;
         for (const auto& [inset, color] : bands) {
             const float margin = inset * std::min(water.shore, inset < 0.5f ? 3.f : 5.f);
             mesh.addGround(plane::grown(water.outline, -margin), height, {color, engine::Surface::Water});

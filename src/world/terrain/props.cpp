@@ -89,9 +89,9 @@ void addProp(Node& parent, MapType map, const MapLayout::Prop& prop, Vec2 at) {
     auto& body = node.spawn<MeshRenderer>("body", prop.model);
     body.node().scale = engine::Vec3(prop.scale);
     if (prop.motion != PropMotion::None) animate(body, prop.motion);
-    if (prop.with == BuildingType::None && prop.lv == 0) return;
+    if (prop.with == BuildingType::None && prop.until == 0) return;
     const UnlockableObject::Rules rules{
-        .map = map, .enableAtBuildingBought = prop.with, .enableAtLv = prop.lv, .delay = RevealDelay};
+        .map = map, .enableAtBuildingBought = prop.with, .disableAtLv = prop.until, .delay = RevealDelay};
     auto& unlockable = node.add<UnlockableObject>(rules);
     if (prop.with != BuildingType::None) popUp(unlockable, body.node());
 }

@@ -13,8 +13,9 @@ using Lane = RoadNetwork::Lane;
 constexpr int LevelsOfNotice = 2;
 constexpr int StepsPerCorner = 6;
 constexpr float DashSpacing = 2.6f, DashLength = 1.2f, DashWidth = 0.16f;
-constexpr float CrossingWidth = 1.3f;
-constexpr float LampSpacing = 13, FurnitureOffset = 2.6f, RailingLength = 2;
+constexpr float CrossingWidth = 1.3f, ShortestCrossed = 10;
+constexpr float LampSpacing = 13, FurnitureOffset = 2.6f;
+constexpr float BridgeStep = 0.5f, BridgeOverlap = 4;
 
 struct Coat {
     const char* color;
@@ -37,7 +38,7 @@ public:
                 pave(lane, reachAtStart(lane), StubLength);
                 continue;
             }
-            addRailings(lane);
+            addBridges(lane);
             if (lane < RoadNetwork::opposite(lane)) paintStretch(lane);
         }
     }
@@ -75,13 +76,16 @@ private:
         }
     }
 
-    void addRailings(int lane) {
-        const float yaw = plane::yawOf(roads.lanes[lane].heading);
-        for (float along = RailingLength / 2; along < roads.lanes[lane].length;) {
-            const Vec2 foot = at(lane, along, RoadNetwork::VergeOffset);
-            const float dryFor = plan.distanceToWater(foot) - RailingLength;
-            if (dryFor < 0) mesh.addModel("parapet", engine::placement(plane::lifted(foot), yaw));
-            along += std::max(RailingLength, dryFor);
+    // One side of every bridge of the stretch.
+    void addBridges(int lane) {
+        const auto toWater = [&](float along) { return plan.distanceToWater(at(lane, along)); };
+        for (float along = 0; along < roads.lanes[lane].length; along += std::max(BridgeStep, toWater(along))) {
+            const float nearBank = along;
+            while (toWater(along) < 0 && along < roads.lanes[lane].length) along += BridgeStep;
+            if (along == nearBank) continue;
+            const Vec2 middle = at(lane, (nearBank + along - BridgeStep) / 2, RoadNetwork::VergeOffset);
+            mesh.addModel(fmt::format("bridgeSide d={0}", std::round(along - nearBank + BridgeOverlap)),
+                          engine::placement(plane::lifted(middle), plane::yawOf(roads.lanes[lane].heading)));
         }
     }
 
@@ -105,7 +109,7 @@ private:
         }
         if (arms.size() == 2) return paintBend(arms[0], arms[1]);
         for (const int arm : arms)
-            if (isOpen(arm)) paintCrossing(arm);
+            if (isOpen(arm) && roads.lanes[arm].length >= ShortestCrossed) paintCrossing(arm);
     }
 
     void paintBend(int arm, int next) {

@@ -52,7 +52,7 @@ public:
 
     void placeProps(int lv) {
         for (const MapLayout::Prop& prop : plan.layout.props) {
-            if (prop.lv > lv) continue;
+            if (!prop.isThereAt(lv)) continue;
             for (const Vec2 at : prop.at) {
                 const engine::Mat4 place = engine::placement(plane::lifted(at, layer::Field), prop.yaw, prop.scale);
                 const engine::Bounds box = engine::modelBounds(prop.model).transformed(place);

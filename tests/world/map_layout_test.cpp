@@ -66,7 +66,7 @@ bool leadsInto(const LogisticsPath& first, const LogisticsPath& second) {
            glm::dot(a.tangentAt(a.length()), b.tangentAt(0)) > 0.99f;
 }
 
-class Layouts : public GameTest {
+class MapLayouts : public GameTest {
 protected:
     static Map& load(MapType map) {
         MapsController::Instance->loadMap(map);
@@ -74,7 +74,7 @@ protected:
     }
 };
 
-TEST_F(Layouts, EveryJourneyLeadsToItsBuildingAndBackOnRoadsThatAreOpenByThen) {
+TEST_F(MapLayouts, EveryJourneyLeadsToItsBuildingAndBackOnRoadsThatAreOpenByThen) {
     for (const MapType type : AllMaps) {
         const Map& map = load(type);
         const MapPlan& plan = MapPlan::of(type);
@@ -94,7 +94,7 @@ TEST_F(Layouts, EveryJourneyLeadsToItsBuildingAndBackOnRoadsThatAreOpenByThen) {
     }
 }
 
-TEST_F(Layouts, TrafficHasWaysAtEveryLevelThatJoinUpAndKeepToOpenRoads) {
+TEST_F(MapLayouts, TrafficHasWaysAtEveryLevelThatJoinUpAndKeepToOpenRoads) {
     for (const MapType type : AllMaps) {
         Map& map = load(type);
         const MapPlan& plan = MapPlan::of(type);
@@ -120,14 +120,14 @@ TEST_F(Layouts, TrafficHasWaysAtEveryLevelThatJoinUpAndKeepToOpenRoads) {
     }
 }
 
-TEST_F(Layouts, NothingGrowsOrStandsOnARoadOrAnUnlockedPlot) {
+TEST_F(MapLayouts, NothingGrowsOrStandsOnARoadOrAnUnlockedPlot) {
     for (const MapType type : AllMaps)
-        for (const MapPlan& plan = MapPlan::of(type); const int lv : {plan.firstLv, 40}) {
+        for (const MapPlan& plan = MapPlan::of(type); const int lv : {plan.firstLv, plan.firstLv + 3, 40}) {
             engine::MeshBuilder builder;
             addScenery(builder, plan, plan.town().grown(40), lv);
             for (const MapLayout::Prop& prop : plan.layout.props)
                 for (const Vec2 at : prop.at)
-                    if (!prop.isStill())
+                    if (!prop.isStill() && prop.isThereAt(lv))
                         builder.addModel(prop.model, engine::placement(plane::lifted(at), prop.yaw, prop.scale));
 
             const Asphalt asphalt(plan, lv);
@@ -144,7 +144,7 @@ TEST_F(Layouts, NothingGrowsOrStandsOnARoadOrAnUnlockedPlot) {
         }
 }
 
-TEST_F(Layouts, TheRoadsFollowTheLevelUpToTheLastThatChangesThem) {
+TEST_F(MapLayouts, TheRoadsFollowTheLevelUpToTheLastThatChangesThem) {
     const Map& map = *MapsController::Instance->currentMap();
     const int last = MapLayout::of(MapType::Map1).maxLvWithOutlookDifference;
     frames(2);
@@ -157,7 +157,7 @@ TEST_F(Layouts, TheRoadsFollowTheLevelUpToTheLastThatChangesThem) {
     EXPECT_FALSE(first);
 }
 
-TEST_F(Layouts, AMistakeInAMapIsNamed) {
+TEST_F(MapLayouts, AMistakeInAMapIsNamed) {
     using Edit = std::function<void(MapLayout&)>;
     const auto moveFarm = [](Vec2 to) -> Edit {
         return [to](MapLayout& map) { engine::findBy(map.plots, &MapLayout::Plot::building, BuildingType::EggFarm)->at = to; };
