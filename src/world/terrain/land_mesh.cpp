@@ -39,10 +39,19 @@ void addField(MeshBuilder& mesh, const MapLayout::Field& field) {
     }
 }
 
+void addRailBridges(MeshBuilder& mesh, const MapPlan& plan) {
+    const plane::Rect bed = plan.railwayBed();
+    for (float x = -MapPlan::WorldReach; x < MapPlan::WorldReach; x += GirderLength) {
+        const Vec2 back(x, bed.center.y - bed.size.y / 2), front(x, bed.center.y + bed.size.y / 2);
+        if (std::min(plan.distanceToWater(back), plan.distanceToWater(front)) > GirderLength * 0.7f) continue;
+        mesh.addStrip(back, front, GirderLength, layer::Field - Step, mesh.color("slate"));
+        for (const Vec2 side : {back, front}) mesh.addModel("girder", engine::placement(plane::lifted(side)));
+    }
+}
+
 void addRailway(MeshBuilder& mesh, const MapPlan& plan) {
     constexpr float Reach = MapPlan::WorldReach;
     const MapLayout::Railway& railway = plan.layout.railway;
-    const plane::Rect bed = plan.railwayBed();
     const Color sleeper = mesh.color("sleeper");
     for (int track = 0; track < railway.tracks; ++track) {
         const float z = railway.trackZ(track);
@@ -52,10 +61,7 @@ void addRailway(MeshBuilder& mesh, const MapPlan& plan) {
         for (const float rail : {z - Gauge / 2, z + Gauge / 2})
             mesh.addStrip({-Reach, rail}, {Reach, rail}, 0.15f, MapLayout::Railway::RailHeight, mesh.color("rail"));
     }
-    for (const float z : {bed.center.y - bed.size.y / 2, bed.center.y + bed.size.y / 2})
-        for (float x = -Reach; x < Reach; x += GirderLength)
-            if (plan.distanceToWater({x, z}) < GirderLength * 0.7f)
-                mesh.addModel("girder", engine::placement({x, 0, z}));
+    addRailBridges(mesh, plan);
 }
 
 } // namespace
