@@ -50,7 +50,8 @@ public:
         const Spline& curve = path.bgCcMath();
         for (float distance = 0; distance < curve.length(); distance += 1.5f)
             for (const float side : {0.65f, -2.f}) {
-                const Vec2 at = flat(curve.positionAt(distance)) + plane::rightOf(flat(curve.tangentAt(distance))) * side;
+                const Vec2 at =
+                    flat(curve.positionAt(distance)) + plane::rightOf(flat(curve.tangentAt(distance))) * side;
                 if (!covers(at)) return testing::AssertionFailure() << "off the road at " << at.x << ", " << at.y;
             }
         return testing::AssertionSuccess();
@@ -160,18 +161,29 @@ TEST_F(MapLayouts, TheRoadsFollowTheLevelUpToTheLastThatChangesThem) {
 TEST_F(MapLayouts, AMistakeInAMapIsNamed) {
     using Edit = std::function<void(MapLayout&)>;
     const auto moveFarm = [](Vec2 to) -> Edit {
-        return [to](MapLayout& map) { engine::findBy(map.plots, &MapLayout::Plot::building, BuildingType::EggFarm)->at = to; };
+        return [to](MapLayout& map) {
+            engine::findBy(map.plots, &MapLayout::Plot::building, BuildingType::EggFarm)->at = to;
+        };
     };
     const std::pair<Edit, const char*> cases[] = {
         {moveFarm({-14, 0}), "EggFarm is on a road"},
         {moveFarm({-18, 18}), "EggFarm is on the plot of MilkFarm"},
         {moveFarm({-45, -24}), "no road leads to EggFarm and back at level 1"},
-        {[](MapLayout& map) { map.waters.push_back({.points = {{-3, -3}, {3, -3}, {0, 3}}}); }, "Warehouse is on water"},
+        {[](MapLayout& map) {
+             map.waters.push_back({.points = {{-3, -3}, {3, -3}, {0, 3}}});
+         },
+         "Warehouse is on water"},
         {[](MapLayout& map) { map.plots.pop_back(); }, "has none"},
-        {[](MapLayout& map) { map.plots.push_back({BuildingType::CornFarm, {70, 50}}); }, "CornFarm must be a building"},
+        {[](MapLayout& map) {
+             map.plots.push_back({BuildingType::CornFarm, {70, 50}});
+         },
+         "CornFarm must be a building"},
         {[](MapLayout& map) { map.bounds.y = 10; }, "is out of bounds"},
         {[](MapLayout& map) { map.bounds.y = 200; }, "edge of the world"},
-        {[](MapLayout& map) { map.streets.push_back({1, {{-70, 9}, {-70, -20}}}); }, "ends in sight"},
+        {[](MapLayout& map) {
+             map.streets.push_back({1, {{-70, 9}, {-70, -20}}});
+         },
+         "ends in sight"},
         {[](MapLayout& map) { map.flora.woods.emplace_back("baobab"); }, "no model \"baobab\""}};
 
     MapLayout& layout = data.document<MapLayout>(MapLayout::fileOf(MapType::Map1));

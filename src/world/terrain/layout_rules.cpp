@@ -43,7 +43,8 @@ void checkNames(const std::string& file, const MapLayout& layout) {
         check.require(engine::hasModel(prop.model), "props", "there is no model \"{0}\"", prop.model);
         check.require(prop.with == BuildingType::None || layout.plotOf(prop.with), "props", "{0} has no plot",
                       prop.with);
-        check.require(prop.until <= layout.maxLvWithOutlookDifference, "props", "goes after maxLvWithOutlookDifference");
+        check.require(prop.until <= layout.maxLvWithOutlookDifference, "props",
+                      "goes after maxLvWithOutlookDifference");
     }
     const MapLayout::Flora& flora = layout.flora;
     for (const auto* models : {&flora.woods, &flora.meadow, &flora.shore, &flora.small})

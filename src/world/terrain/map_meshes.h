@@ -12,7 +12,7 @@ namespace haulton {
 // The heights of what lies flat, so that nothing flickers. Buildings and trucks stand on 0.
 namespace layer {
 inline constexpr float Ground = -0.036f, Tint = -0.032f, Patch = -0.03f, Shore = -0.018f, Water = -0.014f,
- Field = -0.004f, Pavement = 0.006f, Kerb = 0.014f, Road = 0.022f, Marking = 0.03f;
+                       Field = -0.004f, Pavement = 0.006f, Kerb = 0.014f, Road = 0.022f, Marking = 0.03f;
 }
 
 // The land with its shores, fields and railway.
