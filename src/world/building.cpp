@@ -116,6 +116,11 @@ void Building::addListeners() {
     BuildingsController::OnBuildingAppearanceUpdated.subscribe(this, [this](const BuildingData& data) {
         if (&data == _buildingData && !data.buildingAp.empty()) checkShow(true);
     });
+    BuildingUpgradeSet::OnUnlockedNewManufacture.subscribe(this, [this](ProductType product) {
+        if (!unlockNewManufactureIndicator) return;
+        engine::log::info("BP - show unlock product indicator:{0}", product);
+        unlockNewManufactureIndicator->setupIndicator(product);
+    });
     UIController::OnToggleIndicator.subscribe(
         this, [this](DisplayIndicatorMode mode) { enableBuildVFX(mode != DisplayIndicatorMode::None); });
     GameController::OnEnableIndicator.subscribe(this, [this](bool on) {

@@ -176,6 +176,7 @@ void MissionPageUIController::updateOwnedProductType() {
 
 void MissionPageUIController::refreshUpgradeInfo(bool withAnimation) {
     updateTopBar();
+    rerollMissionSetChecking();
     updateUpgradeInfo(withAnimation);
 }
 

@@ -164,7 +164,7 @@ private:
     ui::List<MissionPageVehicleBtn> list_missionVehicleBtn;
     engine::Node *go_vehicleWordingState = nullptr, *go_noVehicleShow = nullptr, *go_claimRewards = nullptr;
     ui::Text *localize_vehicleWordingState = nullptr, *localize_noVehicleShow = nullptr;
-    ui::Image* img_noVehicleShow = nullptr;
+    ui::Image *img_vehicleWordingState = nullptr, *img_noVehicleShow = nullptr;
     engine::Node* go_claimRays = nullptr;
 
     engine::Node *go_upgradeSet = nullptr, *go_maxUpgrade = nullptr;

@@ -43,6 +43,10 @@ void MissionPageUIController::buildTopBar(ui::Builder& b) {
         });
     });
     b.spacer();
+    uiBtn_rerollBtn = b.button("btn_reroll", theme::Offer, [this] { ui_clicked_rerollMission(); })
+                          .sprite(sprites().spr_ad)
+                          .key("page_reroll")
+                          .height(theme::TapHeight + 4);
     coins = b.part<WalletPill>("coins", CurrencyType::Coin);
     go_population = b.pill("tmp_population").sprite(sprites().spr_population);
     go_spCurrency = b.pill("tmp_spCurrency");
@@ -78,8 +82,9 @@ void MissionPageUIController::buildTaskDetails(ui::Builder& b) {
 void MissionPageUIController::buildTrucks(ui::Builder& b) {
     t_scrollView = b.make<TruckList>("trucks").grow().column([&] {
         list_missionVehicleBtn.in(b.column());
-        go_vehicleWordingState = b.well(theme::Sand).padding(theme::Margin).stack([&] {
-            localize_vehicleWordingState = b.text("tmp_wording", theme::Caption).wrap();
+        go_vehicleWordingState = b.box("wording").padding(theme::IconLarge, theme::Gap).center().column([&] {
+            img_vehicleWordingState = b.image("img_wording", theme::IconLarge);
+            localize_vehicleWordingState = b.text("tmp_wording", theme::Caption).wrap().center();
         });
     });
     t_scrollView->changeLayout().yields = true;
@@ -95,12 +100,6 @@ void MissionPageUIController::buildTrucks(ui::Builder& b) {
             b.button("btn_claim", theme::Go, [this] { ui_clicked_claim(); }).width(theme::CardWide).key("claim");
         go_claimRewards->add<AutoScalePingPong>(AutoScalePingPong::Settings{0.6f, engine::Vec3(1.06f)});
     });
-
-    uiBtn_rerollBtn = b.button("btn_reroll", theme::Plain, [this] { ui_clicked_rerollMission(); })
-                          .sprite(sprites().spr_ad)
-                          .key("page_reroll")
-                          .height(theme::TapHeight)
-                          .hug();
 }
 
 void MissionPageUIController::buildUpgrades(ui::Builder& b) {

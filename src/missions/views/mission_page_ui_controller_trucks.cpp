@@ -27,15 +27,13 @@ constexpr float RerollDelay = 1;
 
 struct Explanation {
     Wording wording;
-    const char* key;
-    // With a picture it takes the place of the list.
-    const char* picture = nullptr;
+    const char *key, *picture;
     const char* redirectKey = nullptr;
 };
 
 constexpr Explanation Explanations[] = {
-    {Wording::Completed, "theJobWillBeCompleted"},
-    {Wording::HireMore, "hireMoreDrivers"},
+    {Wording::Completed, "theJobWillBeCompleted", "🏁"},
+    {Wording::HireMore, "hireMoreDrivers", "👷"},
     {Wording::FullNoVehicle, "notEnoguhVehicle", "🚚", "page_getTrucks"},
     {Wording::FullHireMore, "notEnoguhDriver", "👷", "page_hireDrivers"},
     {Wording::FullMissionDone, "claimRewardFirst", "🎁"},
@@ -61,10 +59,9 @@ void MissionPageUIController::refreshMissionPage(bool delayRerollChecking) {
     updateWording();
     updateTaxInfo();
     updateGoodsTypeInfo();
-    if (delayRerollChecking)
-        callAfter(RerollDelay, &MissionPageUIController::rerollMissionSetChecking);
-    else
-        rerollMissionSetChecking();
+    if (!delayRerollChecking) return rerollMissionSetChecking();
+    uiBtn_rerollBtn->setActive(false);
+    callAfter(RerollDelay, &MissionPageUIController::rerollMissionSetChecking);
 }
 
 MissionPageState MissionPageUIController::getState() const {
@@ -177,14 +174,13 @@ void MissionPageUIController::updateVehicleList() {
 void MissionPageUIController::updateWording() {
     const Explanation* said = std::ranges::find(Explanations, vehicleWordingState, &Explanation::wording);
     const bool saysAnything = said != std::end(Explanations);
-    const bool replacesList = saysAnything && said->picture;
+    const bool replacesList = saysAnything && listedTrucks.empty();
     t_scrollView->setActive(!replacesList);
     go_noVehicleShow->setActive(replacesList);
     go_vehicleWordingState->setActive(saysAnything && !replacesList);
     if (!saysAnything) return;
-    if (!replacesList) return localize_vehicleWordingState->setKey(said->key);
-    localize_noVehicleShow->setKey(said->key);
-    img_noVehicleShow->setSprite({said->picture});
+    (replacesList ? localize_noVehicleShow : localize_vehicleWordingState)->setKey(said->key);
+    (replacesList ? img_noVehicleShow : img_vehicleWordingState)->setSprite({said->picture});
     go_redirectBtn->setActive(said->redirectKey != nullptr);
     if (said->redirectKey) go_redirectBtn->setKey(said->redirectKey);
 }
@@ -220,7 +216,7 @@ void MissionPageUIController::update() {
 
 void MissionPageUIController::rerollMissionSetChecking() {
     const auto& missions = *BuildingMissionsController::Instance;
-    const bool offered = missions.isWorkingOnMission(mission()) && !missions.isWorkingMissionDone(mission()) &&
+    const bool offered = showsMissionTab() && missions.isWorkingOnMission(mission()) && !missions.isWorkingMissionDone(mission()) &&
                          !missions.isMissionStarted(mission()) &&
                          ProductsController::Instance->getMissionableProductsUnlocked().size() > 1;
     const bool appears = offered && !uiBtn_rerollBtn->node().isActive();

@@ -26,7 +26,7 @@ void ProductPicture::set(const ProductProfile& product) {
 
 void MissionProgress::build(ui::Builder& b) {
     img_progress = b.progressBar("progress_mission").with([&] {
-        go_missionFinishedLabel = b.text("tmp_finished", theme::LightCaption.outlined(theme::GreenLip));
+        go_missionFinishedLabel = b.text("tmp_finished", ui::TextStyle{24, theme::White, theme::GreenLip});
     });
     tmp_progress = img_progress->label;
 }

@@ -34,8 +34,7 @@ void BuildingInfo3DController::onBuildingInfoOpen(bool open) {
     const BuildingData& data = *popup->getCurrentBuildingData();
     const BuildingProfile& profile =
         *BuildingsController::Instance->getBuildingProfile(data.mapType, data.bulidingType);
-    std::string model = engine::document<BuildingLooks>().body(profile, data.mapType, data.buildingAp);
-    if (!engine::hasModel(model)) model = "house";
+    const std::string model = engine::document<BuildingLooks>().body(profile, data.mapType, data.buildingAp);
     go_display = t_stand->spawn<engine::MeshRenderer>("display", model).node();
     frame(model);
 
@@ -47,11 +46,21 @@ void BuildingInfo3DController::onBuildingInfoOpen(bool open) {
 }
 
 void BuildingInfo3DController::frame(const std::string& model) {
-    const engine::Bounds bounds = engine::modelBounds(model);
-    const engine::Vec3 middle(0, bounds.size().y * 0.3f, 0);
+    constexpr float Margin = 1.15f;
     engine::Camera& camera = ownStage->camera();
-    camera.node().position = middle + glm::normalize(engine::Vec3(1, 0.8f, 1)) * glm::length(bounds.size()) * 1.6f;
-    camera.lookAt(middle);
+    camera.orthographic = true;
+    camera.node().rotation = engine::eulerRotation(engine::Camera::TownAngles);
+
+    // The picture is wide, so only the height that the model takes in it matters.
+    const engine::Vec3 up = camera.up();
+    float lowest = 0, highest = 0;
+    for (const engine::Bounds& shape : engine::modelShapeBounds(model)) {
+        const float middle = glm::dot(shape.center(), up), reach = glm::dot(shape.size(), glm::abs(up)) / 2;
+        lowest = std::min(lowest, middle - reach);
+        highest = std::max(highest, middle + reach);
+    }
+    camera.node().position = up * (lowest + highest) / 2.f;
+    camera.orthographicSize = Margin * (highest - lowest) / 2;
 }
 
 } // namespace haulton
