@@ -1,0 +1,261 @@
+#include "economy/products_controller.h"
+#include "economy/storage_controller.h"
+#include "missions/building_missions_controller.h"
+#include "missions/views/mission_page_ui_controller.h"
+#include "missions/views/popup_mission_completed.h"
+#include "support/scripted_services.h"
+#include "ui/shell_test.h"
+#include "vehicles/drivers_controller.h"
+#include "vehicles/vehicles_controller.h"
+#include "world/buildings_controller.h"
+#include "world/maps_controller.h"
+#include "world/tax_controller.h"
+#include "world/views/building_upgrade_set.h"
+
+using namespace haulton;
+using enum BuildingType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr MapType Map1 = MapType::Map1;
+
+class BuildingPage : public ShellTest {
+protected:
+    BuildingPage() {
+        rig.options.prepare = [this](platform::Services& services) {
+            ads = scripted::install<scripted::AdNetwork>(services.adNetwork);
+        };
+    }
+
+    static MissionPageUIController& page() { return *MissionPageUIController::Instance; }
+    static BuildingsController& buildings() { return *BuildingsController::Instance; }
+    static BuildingMissionsController& missions() { return *BuildingMissionsController::Instance; }
+    static ProductsController& products() { return *ProductsController::Instance; }
+    static VehiclesController& vehicles() { return *VehiclesController::Instance; }
+    static int levelOf(BuildingType building) { return buildings().getBuildingData(Map1, building)->lv; }
+
+    static std::ptrdiff_t count(const std::string& button) {
+        return std::ranges::count(sight().targets, button, &driver::Target::name);
+    }
+    static void own(std::initializer_list<BuildingType> types) {
+        for (const BuildingType building : types) buildings().unlockBuilding({building, Map1, 1});
+    }
+    static void fillWarehouse(int roomLeft) {
+        const int room = StorageController::Instance->getAvailableStorage() - roomLeft;
+        products().addProductsOwned(ProductType::Egg, room / products().getStorageNeeded(ProductType::Egg, 1));
+    }
+    static BuildingMissionData& askForWheat(int amount) {
+        BuildingMissionData& mission = *missions().getMissionData(Map1, Residence1);
+        mission.inputType = ProductType::Wheat;
+        mission.inputAmount = amount;
+        return mission;
+    }
+
+    void open(BuildingType building, bool upgrade = false) {
+        page().closeMissionPage();
+        shell().redirectToBuilding(Map1, building, upgrade);
+        wait(0.6);
+    }
+    void sendAndWait() {
+        tap("btn_dispatch");
+        skip(3600);
+        wait(0.6);
+    }
+
+    scripted::AdNetwork* ads = nullptr;
+};
+
+TEST_F(BuildingPage, AtMostOneTruckIsSelected) {
+    open(WheatFarm);
+    const float first = sight().find("btn_dispatch")->tapPoint.y;
+    hand.tap("btn_vehicle", 1);
+    ASSERT_EQ(count("btn_dispatch"), 1);
+    EXPECT_GT(sight().find("btn_dispatch")->tapPoint.y, first);
+    hand.tap("btn_vehicle", 1);
+    EXPECT_EQ(count("btn_dispatch"), 0);
+}
+
+TEST_F(BuildingPage, ADoubleTapOnSendSpendsNoDiamonds) {
+    open(WheatFarm);
+    const int diamonds = hub().diamonds();
+    const engine::Vec2 send = sight().find("btn_dispatch")->tapPoint;
+    hand.tapAt(send);
+    hand.tapAt(send);
+    EXPECT_EQ(hub().diamonds(), diamonds);
+    wait(0.5);
+    tap("btn_speedup");
+    EXPECT_EQ(hub().diamonds(), diamonds - 1);
+    EXPECT_EQ(count("btn_unload"), 1);
+}
+
+TEST_F(BuildingPage, ProgressCountsWhatIsOnItsWay) {
+    askForWheat(30).inputCollected = 12;
+    open(Residence1);
+    tap("btn_vehicle");
+    EXPECT_THAT(sight().popups, ElementsAre("uiPopup_redirectProduct")) << "there is no wheat";
+    tap("btn_close");
+
+    products().addProductsOwned(ProductType::Wheat, 3);
+    open(Residence1);
+    tap("btn_dispatch");
+    EXPECT_TRUE(sight().showsText("15/30"));
+    EXPECT_EQ(textOf("tmp_drivers"), fmt::format("1/{0}", DriversController::Instance->getOwnedDrivers()));
+}
+
+TEST_F(BuildingPage, AReusedRowShowsNoButtonOfItsLastJob) {
+    open(WheatFarm);
+    sendAndWait();
+    ASSERT_EQ(count("btn_unload"), 1);
+    open(Residence1);
+    for (const char* button : {"btn_unload", "btn_speedup", "btn_dispatch"}) EXPECT_EQ(count(button), 0) << button;
+}
+
+TEST_F(BuildingPage, LessRoomThanOneItemTakesCountsAsFull) {
+    for (ProductProfile& product : data.table<ProductProfile>())
+        if (product.type == ProductType::Wheat) product.storageRatio = 2;
+    restart();
+    fillWarehouse(3);
+    open(WheatFarm);
+    sendAndWait();
+    tap("btn_unload");
+    EXPECT_EQ(products().getProductsOwned(ProductType::Wheat), 1);
+    tap("btn_unload");
+    EXPECT_THAT(sight().popups, ElementsAre("uiPopup_storageRedirect"));
+}
+
+TEST_F(BuildingPage, TaxNeedsNoRoomAndIsOfferedAgainWhenDue) {
+    own({TaxOffice});
+    fillWarehouse(0);
+    const int expected = hub().coins() + TaxController::Instance->computeTax(Map1);
+    open(TaxOffice, true);
+    EXPECT_EQ(count("btn_upgradeTab"), 0);
+    tap("btn_dispatch");
+    wait(Animation);
+    tap("btn_speedup");
+    tap("btn_unload");
+    EXPECT_EQ(hub().coins(), expected);
+    EXPECT_EQ(page().state(), MissionPageState::CollectTax_Waiting);
+    EXPECT_THAT(textOf("tmp_tax"), testing::StartsWith("Next In: "));
+    skip(86400);
+    EXPECT_EQ(count("btn_dispatch"), 1);
+}
+
+TEST_F(BuildingPage, TheRedirectButtonGoesWhereItsWordingSays) {
+    own({TaxOffice});
+    open(WheatFarm);
+    while (DriversController::Instance->hasAnyAvailableDrivers()) tap("btn_dispatch");
+    open(TaxOffice);
+    EXPECT_EQ(textOf("tmp_btn_redirect"), "Hire drivers");
+    tap("btn_redirect");
+    EXPECT_EQ(sight().state, "Shop");
+
+    for (const BuildingType house : {Residence1, Residence2}) buildings().getBuildingData(Map1, house)->lv = 0;
+    open(TaxOffice);
+    EXPECT_EQ(textOf("tmp_btn_redirect"), "Build a house");
+    tap("btn_redirect");
+    EXPECT_THAT(sight().popups, ElementsAre("popup_buyNewBuilding"));
+}
+
+TEST_F(BuildingPage, TheRerollComesBackHoweverItsAdEnds) {
+    own({EggFarm});
+    askForWheat(999);
+    open(Residence1);
+    tap("btn_reroll");
+    ads->OnRewardedVideoClosed();
+    wait(2);
+    if (!sight().popups.empty()) tap("btn_close");
+    EXPECT_TRUE(sight().showsText("0/999"));
+
+    tap("btn_reroll");
+    ads->finishRewardedVideo();
+    wait(2);
+    EXPECT_NE(missions().getMissionData(Map1, Residence1)->inputAmount, 999);
+    EXPECT_EQ(count("btn_reroll"), 1);
+}
+
+TEST_F(BuildingPage, ALargeFleetGetsItsRowsWhileScrolling) {
+    for (int extra = 0; extra < 40; ++extra) vehicles().addVehicle("truck_pickup");
+    open(WheatFarm);
+    const auto rows = [] { return page().node().getAllInChildren<ui::ProgressBar>().size(); };
+    const std::size_t trucks = vehicles().getSubVehiclesFor(ProductType::Wheat, false, true).size();
+    EXPECT_LT(rows(), trucks / 2);
+    for (int swipe = 0; swipe < 30; ++swipe) hand.drag({900, 660}, {900, 340});
+    EXPECT_GE(rows(), trucks);
+}
+
+TEST_F(BuildingPage, AListingRowTurnsToClaimOnlyForItsOwnMission) {
+    tap("btn_missionList");
+    BuildingMissionData elsewhere = askForWheat(1);
+    elsewhere.mapType = MapType::Map2;
+    elsewhere.workingStepDone = true;
+    BuildingMissionsController::OnMissionReadyDone(elsewhere);
+    EXPECT_EQ(count("btn_claim"), 0);
+
+    products().addProductsOwned(ProductType::Wheat, 1);
+    vehicles().assignMission(vehicles().getSubVehiclesFor(ProductType::Wheat, false, false)[0]->subID, askForWheat(1));
+    skip(3600);
+    wait(1);
+    EXPECT_EQ(count("btn_claim"), 1);
+}
+
+TEST_F(BuildingPage, TheRewardsPopupClosesOnceWhateverItHolds) {
+    int closed = 0;
+    PopupMissionCompleted::OnMissionCompletedClose.subscribe(&listener, [&] { ++closed; });
+    for (const int amount : {0, 7}) {
+        popups().showPopupMissionCompleted(amount, {{CurrencyType::Coin, amount}, {CurrencyType::Key, amount}});
+        tap("btn_collect");
+        wait(Flight);
+        EXPECT_THAT(sight().popups, IsEmpty());
+        EXPECT_EQ(std::exchange(closed, 0), 1);
+    }
+}
+
+class UpgradePanel : public BuildingPage {
+protected:
+    void SetUp() override {
+        BuildingPage::SetUp();
+        own({EggFarm, MilkFarm, FlourFactory});
+        open(FlourFactory, true);
+    }
+};
+
+TEST_F(UpgradePanel, AShopsUpgradeIsPaidOnceAndAnnouncedAtTheWarehouse) {
+    std::vector<ProductType> announced;
+    BuildingUpgradeSet::OnUnlockedNewManufacture.subscribe(&listener, [&](ProductType recipe) { announced.push_back(recipe); });
+    const int expected = hub().diamonds() - buildings().getCurrencyToInstantUpgrade(Map1, FlourFactory);
+    BuildingUpgradeSet& panel = *page().node().getInChildren<BuildingUpgradeSet>();
+    panel.ui_clicked_instantFinish();
+    panel.ui_clicked_instantFinish();
+    EXPECT_EQ(hub().diamonds(), expected);
+    tap("btn_close");
+    wait(3);
+    EXPECT_THAT(sight().popups, IsEmpty());
+    EXPECT_THAT(announced, ElementsAre(ProductType::Flour));
+}
+
+TEST_F(UpgradePanel, ARefusedUpgradeShowsNoResult) {
+    buildings().getBuildingData(Map1, FlourFactory)->lv = 2;
+    tap("btn_instantFinish");
+    EXPECT_THAT(sight().popups, IsEmpty());
+}
+
+TEST_F(UpgradePanel, ItWorksAgainAfterAnAdThatFailedOrWasClosed) {
+    const auto goods = buildings().getUpgradeReqs(Map1, FlourFactory);
+    tap("btn_refresh");
+    ads->OnRewardedVideoClosed();
+    wait(2);
+    while (!sight().popups.empty()) tap("btn_close");
+
+    ads->rewardedAvailable = false;
+    tap("btn_refresh");
+    ASSERT_FALSE(sight().popups.empty());
+    while (!sight().popups.empty()) tap("btn_close");
+    EXPECT_EQ(buildings().getUpgradeReqs(Map1, FlourFactory), goods);
+
+    tap("btn_instantFinish");
+    EXPECT_EQ(levelOf(FlourFactory), 2);
+}
+
+} // namespace
