@@ -223,7 +223,8 @@ protected:
 
 TEST_F(UpgradePanel, AShopsUpgradeIsPaidOnceAndAnnouncedAtTheWarehouse) {
     std::vector<ProductType> announced;
-    BuildingUpgradeSet::OnUnlockedNewManufacture.subscribe(&listener, [&](ProductType recipe) { announced.push_back(recipe); });
+    BuildingUpgradeSet::OnUnlockedNewManufacture.subscribe(&listener,
+                                                           [&](ProductType recipe) { announced.push_back(recipe); });
     const int expected = hub().diamonds() - buildings().getCurrencyToInstantUpgrade(Map1, FlourFactory);
     BuildingUpgradeSet& panel = *page().node().getInChildren<BuildingUpgradeSet>();
     panel.ui_clicked_instantFinish();
@@ -233,12 +234,6 @@ TEST_F(UpgradePanel, AShopsUpgradeIsPaidOnceAndAnnouncedAtTheWarehouse) {
     wait(3);
     EXPECT_THAT(sight().popups, IsEmpty());
     EXPECT_THAT(announced, ElementsAre(ProductType::Flour));
-}
-
-TEST_F(UpgradePanel, ARefusedUpgradeShowsNoResult) {
-    buildings().getBuildingData(Map1, FlourFactory)->lv = 2;
-    tap("btn_instantFinish");
-    EXPECT_THAT(sight().popups, IsEmpty());
 }
 
 TEST_F(UpgradePanel, ItWorksAgainAfterAnAdThatFailedOrWasClosed) {

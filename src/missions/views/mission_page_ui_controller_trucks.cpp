@@ -216,8 +216,8 @@ void MissionPageUIController::update() {
 
 void MissionPageUIController::rerollMissionSetChecking() {
     const auto& missions = *BuildingMissionsController::Instance;
-    const bool offered = showsMissionTab() && missions.isWorkingOnMission(mission()) && !missions.isWorkingMissionDone(mission()) &&
-                         !missions.isMissionStarted(mission()) &&
+    const bool offered = showsMissionTab() && missions.isWorkingOnMission(mission()) &&
+                         !missions.isWorkingMissionDone(mission()) && !missions.isMissionStarted(mission()) &&
                          ProductsController::Instance->getMissionableProductsUnlocked().size() > 1;
     const bool appears = offered && !uiBtn_rerollBtn->node().isActive();
     uiBtn_rerollBtn->setActive(offered);

@@ -20,7 +20,8 @@ void BuildingUpgradeRequirement::build(ui::Builder& b) {
     auto slot = b.tapArea("btn_requirement", [this] { ui_clicked(); }).skin(theme::Well).padding(theme::GapSmall);
     rt_animation = slot.gap(theme::GapSmall).column([&] {
         img_icon = b.image("img_icon", theme::IconMedium + theme::Gap).hug();
-        tmp_num = b.text("tmp_num", theme::LightBody).skin(theme::Pill.filled(theme::Night)).padding(theme::GapSmall, 2);
+        tmp_num =
+            b.text("tmp_num", theme::LightBody).skin(theme::Pill.filled(theme::Night)).padding(theme::GapSmall, 2);
     });
 }
 
