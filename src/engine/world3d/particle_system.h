@@ -24,7 +24,7 @@ struct ParticleProfile {
     float gravity = 0;
     float startSize = 0.5f, endSize = 0.5f;
     // Each particle takes one.
-    std::vector<Color> colors{Color{}};
+    std::vector<Color> colors = std::vector<Color>(1);
 
     ENGINE_FIELDS(shape, count, lifetime, loop, playOnEnable, area, velocity, spread, gravity, startSize, endSize,
                   colors)

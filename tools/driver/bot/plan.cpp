@@ -11,7 +11,7 @@ namespace {
 using Category = BulidingFunctionCategory;
 
 // A person who also serves the missions finds time for one job or trip in this many seconds.
-constexpr double SecondsPerErrand = 15;
+constexpr double SecondsPerErrand = 12;
 
 Order upgradeOrder(const BuildingData& building) {
     Order order;
@@ -54,11 +54,11 @@ Plan::Plan(const Diary& diary) {
     planMissions();
     // A tenth stays free for loads in passing.
     room = warehouse().getAvailableStorage() - warehouse().getCurrentStorageLimit() / 10;
+    planEvent(diary);
 
     // What an upgrade may ask for and still be worth the work grows with the square of the level.
     const auto lv = static_cast<float>(hub().playerLv());
     planUpgrades(Category::EndSellingPoint, 3, std::numeric_limits<float>::max());
-    planEvent(diary);
     planDriver();
     planUpgrades(Category::Residential, 2, 20 * lv + 2 * lv * lv);
     planUpgrades(Category::RawResource, 1, 15 * lv);
