@@ -131,12 +131,12 @@ void Script::addSightCommands() {
     };
 }
 
-// PENDING: play, monkey and audit
+// PENDING: monkey
 void Script::addPlayerCommands() {
     commands["play"] = [this](Words& words) {
         const Bot::Pace pace = Bot(rig).playTo(words.count());
-        print(fmt::format(R"({{"level":{0},"days":{1:.2f},"minutesPlayed":{2:.1f},"clock":"{3}"}})", pace.level, pace.days,
-                          pace.minutesPlayed, rig.clock.now()));
+        print(fmt::format(R"({{"level":{0},"days":{1:.2f},"minutesPlayed":{2:.1f},"clock":"{3}"}})", pace.level,
+                          pace.days, pace.minutesPlayed, rig.clock.now()));
     };
     commands["monkey"] = [this](Words& words) { Monkey(rig).run(words.count()); };
     commands["audit"] = [this](Words&) {
