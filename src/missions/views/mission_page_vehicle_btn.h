@@ -65,6 +65,7 @@ private:
     void updateBtnBG();
     void updateCountdown();
     bool dispatch();
+    void holdBackSpeedup();
 
     const SubVehicleData* subVehicleData = nullptr;
     const BuildingData* buildingData = nullptr;

@@ -15,7 +15,6 @@ namespace {
 
 namespace log = engine::log;
 
-// The button that costs diamonds appears where Send was, and must not catch the rest of a double tap.
 constexpr float DoubleTapSeconds = 0.35f;
 
 MissionPageUIController& page() {
@@ -34,9 +33,14 @@ void MissionPageVehicleBtn::ui_clicked_vehicleBtn() {
 void MissionPageVehicleBtn::ui_clicked_dispatch() {
     if (!isIdle() || !dispatch()) return;
     AppAudioController::playSFX("confirm_manufactory");
+    holdBackSpeedup();
+    OnDispatchVehicle(*this);
+}
+
+// The button that costs diamonds may appear under the finger, and must not catch the rest of a double tap.
+void MissionPageVehicleBtn::holdBackSpeedup() {
     go_speedup->interactive = false;
     callAfter(DoubleTapSeconds, [this] { go_speedup->interactive = true; });
-    OnDispatchVehicle(*this);
 }
 
 bool MissionPageVehicleBtn::dispatch() {
@@ -86,6 +90,7 @@ void MissionPageVehicleBtn::ui_clicked_finish() {
     page().flyToStock(go_finish->icon->node());
     AppAudioController::playSFX("instantFinish_manufacture");
     vehicles.claimResources(subVehicleData->subID);
+    holdBackSpeedup();
     updateBtn();
     OnGetResource();
 }
