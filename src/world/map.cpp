@@ -21,6 +21,8 @@ using engine::Node;
 // shade this far beyond it.
 constexpr float SquareSize = 40, SquareOverhang = 14, TallestProp = 14;
 
+constexpr auto path_lvs = "maps/", prefix_lv = "_road_lv_";
+
 std::vector<engine::Vec3> onGround(const plane::Line& line) {
     std::vector<engine::Vec3> points;
     points.reserve(line.size());
@@ -110,7 +112,7 @@ void Map::enableLevel(int lv) {
     // Whoever gets here early still finds the first streets.
     const int shown = std::max(plan->firstLv, std::min(lv, plan->layout.maxLvWithOutlookDifference));
     if (subMap) subMap->destroy();
-    subMap = &mapContainer->addChild(fmt::format("maps/{0}/_road_lv_{1}", type, shown));
+    subMap = &mapContainer->addChild(fmt::format("{0}{1}/{2}{3}", path_lvs, type, prefix_lv, shown));
     engine::log::info("{0}", subMap->name);
     subMap->add<MeshRenderer>([from = plan, shown](MeshBuilder& mesh) { addRoads(mesh, *from, shown); });
     addWoods(*subMap, *plan, shown);

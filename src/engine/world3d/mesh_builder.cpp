@@ -80,4 +80,14 @@ void MeshBuilder::addModel(std::string_view model, const Mat4& transform, LooseP
     reader.read(model, transform);
 }
 
+void MeshBuilder::addCopy(const MeshData& source, const Mat4& transform) {
+    const glm::mat3 turn = glm::mat3(transform) / glm::length(Vec3(transform[0]));
+    for (MeshData::Face face : source.faces) {
+        face.first += static_cast<std::uint32_t>(mesh.points.size());
+        face.normal = turn * face.normal;
+        mesh.faces.push_back(face);
+    }
+    for (const Vec3 point : source.points) mesh.points.push_back(transformPoint(transform, point));
+}
+
 } // namespace engine

@@ -7,6 +7,8 @@
 #include "world/map_profile.h"
 #include "world/terrain/map_plan.h"
 
+#include <algorithm>
+
 namespace haulton {
 
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/assets/data_folder.h"
 #include "world/building_profile.h"
 
+#include <algorithm>
 #include <map>
 
 namespace haulton {

@@ -2,6 +2,8 @@
 
 #include "engine/world3d/mesh_builder.h"
 
+#include <algorithm>
+
 namespace haulton {
 
 namespace {

@@ -4,6 +4,9 @@
 #include "engine/world3d/mesh_builder.h"
 #include "engine/world3d/models.h"
 
+#include <algorithm>
+#include <map>
+
 namespace haulton {
 
 namespace {
@@ -46,7 +49,7 @@ public:
         for (const MapLayout::Field& field : plan.layout.fields) note(taken, {field.at, field.size});
         note(taken, plan.railwayBed());
         for (const MapLayout::Shape& patch : plan.layout.patches)
-            if (patch.width > 0) tracks.push_back(MapPlan::outlineOf(patch));
+            if (patch.width > 0) noteTrack(MapPlan::outlineOf(patch));
         noteRoads(lv);
     }
 
@@ -71,6 +74,10 @@ public:
 private:
     void note(std::vector<plane::Rect>& list, plane::Rect rect) const {
         if (rect.overlaps(area.grown(Nearby))) list.push_back(rect);
+    }
+
+    void noteTrack(plane::Line outline) {
+        if (plane::signedDistance(outline, area.center) < glm::length(area.size) / 2 + Nearby) tracks.push_back(std::move(outline));
     }
 
     void noteRoads(int lv) {
@@ -137,7 +144,13 @@ private:
         if (kinds->empty()) return;
         const std::string& model = random.pick(*kinds);
         const float yaw = random.range(0.f, 360.f), scale = random.range(0.85f, wooded && room > 2 ? 1.45f : 1.15f);
-        mesh.addModel(model, engine::placement(plane::lifted(at, layer::Shore), yaw, scale));
+        mesh.addCopy(specimenOf(model), engine::placement(plane::lifted(at, layer::Shore), yaw, scale));
+    }
+
+    const engine::MeshData& specimenOf(std::string_view model) {
+        const auto [kept, isNew] = specimens.try_emplace(model, mesh.overrides);
+        if (isNew) kept->second.addModel(model);
+        return kept->second.mesh;
     }
 
     engine::MeshBuilder& mesh;
@@ -147,6 +160,7 @@ private:
     std::vector<plane::Rect> taken, groves;
     std::vector<std::pair<Vec2, Vec2>> roads;
     std::vector<plane::Line> tracks;
+    std::map<std::string_view, engine::MeshBuilder> specimens;
 };
 
 } // namespace
