@@ -77,7 +77,8 @@ private:
     }
 
     void noteTrack(plane::Line outline) {
-        if (plane::signedDistance(outline, area.center) < glm::length(area.size) / 2 + Nearby) tracks.push_back(std::move(outline));
+        if (plane::signedDistance(outline, area.center) < glm::length(area.size) / 2 + Nearby)
+            tracks.push_back(std::move(outline));
     }
 
     void noteRoads(int lv) {
