@@ -3,6 +3,7 @@
 #include "core/odds.h"
 #include "engine/assets/data_folder.h"
 #include "engine/assets/localization.h"
+#include "engine/world3d/models.h"
 #include "vehicles/driver_purchase.h"
 #include "vehicles/vehicle_draw_profile.h"
 #include "vehicles/vehicle_profile.h"
@@ -17,6 +18,7 @@ void checkModels() {
     std::vector<std::string> seen;
     for (const auto& [check, row] : engine::checkedRows<VehicleProfile>()) {
         check.require(!row.ID.empty() && engine::addOnce(seen, row.ID), "ID", "must be given, and only once");
+        check.require(engine::hasModel(row.ID), "ID", "there is no model \"{0}\"", row.ID);
         check.require(row.title == row.ID, "title", "must be the ID");
         check.require(engine::Localization::has(row.title), "ID", "{0} has no text", row.title);
         check.require(row.type != VehicleType::None, "type", "is missing");

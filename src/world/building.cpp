@@ -1,8 +1,10 @@
 #include "world/building.h"
 
+#include "core/effects/motions.h"
 #include "core/game_controller.h"
 #include "core/pool_system.h"
 #include "engine/assets/data_folder.h"
+#include "engine/base/lists.h"
 #include "engine/scene/ease.h"
 #include "engine/world3d/animator.h"
 #include "engine/world3d/camera.h"
@@ -22,6 +24,7 @@ namespace haulton {
 namespace {
 
 constexpr float BuildSeconds = 0.7f;
+constexpr float SailDegreesPerSecond = 40;
 // An indicator minds the shapes that are this near to its middle on the screen and more than a
 // pole, a fence or a shrub.
 constexpr float IndicatorReach = 2.2f, LeastHeight = 2, LeastFootprint = 1;
@@ -126,11 +129,6 @@ void Building::addListeners() {
     GameController::OnEnableIndicator.subscribe(this, [this](bool on) {
         enableBuildVFX(on && UIController::Instance->getDisplayIndicatorMode() != DisplayIndicatorMode::None);
     });
-    BuildingUpgradeSet::OnUnlockedNewManufacture.subscribe(this, [this](ProductType product) {
-        if (!unlockNewManufactureIndicator) return;
-        engine::log::info("BP - show unlock product indicator:{0}", product);
-        unlockNewManufactureIndicator->setupIndicator(product);
-    });
 }
 
 bool Building::isThis(MapType otherMap, BuildingType otherType) const {
@@ -150,9 +148,11 @@ void Building::checkShow(bool showAppearanceVFX) {
 }
 
 void Building::show(const std::string& model) {
-    // PENDING: the stand-in goes once every building has its model.
-    body->setModel(engine::hasModel(model) ? model : "house");
+    if (model == body->model()) return;
+    body->setModel(model);
     rooftopHeight.reset();
+    if (!engine::contains(engine::document<BuildingLooks>().mills, model)) return;
+    for (engine::Node* sails : body->detachLoosePieces()) sails->add<AutoRotate>(SailDegreesPerSecond);
 }
 
 // Only a site that is for sale sparkles.

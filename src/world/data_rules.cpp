@@ -188,6 +188,18 @@ void checkResidenceBodies() {
     }
 }
 
+void checkBodies() {
+    const auto& looks = engine::document<BuildingLooks>();
+    for (const auto& [check, building] : engine::checkedRows<BuildingProfile>()) {
+        std::vector<std::string> models{BuildingLooks::site(building)};
+        if (building.category() != Category::Residential) models.push_back(looks.body(building, building.map, {}));
+        for (const std::string& model : models)
+            check.require(engine::hasModel(model), "type", "there is no model \"{0}\"", model);
+    }
+    for (const std::string& mill : looks.mills)
+        RowCheck{BuildingLooks::File}.require(engine::hasModel(mill), "mills", "there is no model \"{0}\"", mill);
+}
+
 void checkCamera() {
     const RowCheck check{CameraProfile::File};
     const auto& camera = engine::document<CameraProfile>();
@@ -223,6 +235,7 @@ void checkWorldData() {
     checkPopulation(progression);
     checkLogistics();
     checkResidenceBodies();
+    checkBodies();
     checkCamera();
 }
 

@@ -6,9 +6,12 @@
 #include "economy/manufacture_profile.h"
 #include "economy/storage_level.h"
 #include "engine/base/run_local.h"
+#include "engine/world3d/models.h"
 #include "missions/building_mission_profile.h"
 #include "missions/event_missions_profile.h"
 #include "support/engine_test.h"
+#include "vehicles/vehicle_profile.h"
+#include "world/building_looks.h"
 #include "world/logistics_vehicle.h"
 
 #include <gmock/gmock.h>
@@ -45,6 +48,20 @@ TEST_F(Content, TheShippedTablesKeepTheirRulesAndTheDesignersFormulas) {
     auto unlocks = data.document<LevelUnlocksProfile>();
     unlocks.populate();
     EXPECT_EQ(engine::toJson(unlocks), engine::toJson(data.document<LevelUnlocksProfile>()));
+}
+
+TEST_F(Content, EveryBuildingStaysOnItsPlot) {
+    const auto& looks = data.document<BuildingLooks>();
+    for (const BuildingProfile& profile : data.table<BuildingProfile>()) {
+        const engine::Bounds plot = engine::modelBounds(BuildingLooks::site(profile));
+        const float across = profile.type == BuildingType::TrainStation ? 8 : plot.max.x;
+        const std::string body = looks.body(profile, profile.map, "5_cottage");
+        const engine::Bounds bounds = engine::modelBounds(body);
+        const engine::Vec3 reach = glm::max(bounds.max, -bounds.min);
+        // Eaves and branches may hang over a little.
+        EXPECT_LE(reach.x, across + 0.5f) << body;
+        EXPECT_LE(reach.z, plot.max.z + 0.5f) << body;
+    }
 }
 
 TEST_F(Content, ABrokenRuleIsReportedWithItsFileAndReason) {
@@ -93,6 +110,8 @@ TEST_F(Content, ABrokenRuleIsReportedWithItsFileAndReason) {
         {"buildings", "selling points only",
          [&] { building(BuildingType::Sawmill).acceptedGoods = {GoodsType::Food}; }},
         {"buildings", "does not fit half", [&] { building(BuildingType::McDons).tier = 90; }},
+        {"building_looks", "no model", [&] { data.document<BuildingLooks>().mills = {"Nothing"}; }},
+        {"vehicles", "no model", [&] { data.table<VehicleProfile>()[0].ID = "truck_nothing"; }},
         {"logistics", "no default truck", [&] { data.table<LogisticsVehicle>()[0].vehicleTypes.clear(); }},
         {"building_missions", "for level 1",
          [&] { data.document<BuildingMissionMasterProfile>().levelSettings[0].unlockedLv = 2; }},
