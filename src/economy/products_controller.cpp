@@ -65,6 +65,9 @@ int ProductsController::getStorageNeeded(ProductType type, int amount) const {
 }
 
 bool ProductsController::isTimeToCollect(ProductType type) {
+    // A clock that is put back, as when summer time ends, must not close a source that has no interval.
+    const ProductProfile* profile = getProductProfile(type);
+    if (profile && profile->collectionInterval == 0) return true;
     return Tembro::Utils::GetLocalDateTime() >= getNextCollectionTime(type);
 }
 

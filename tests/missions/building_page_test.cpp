@@ -112,6 +112,15 @@ TEST_F(BuildingPage, AReusedRowShowsNoButtonOfItsLastJob) {
     for (const char* button : {"btn_unload", "btn_speedup", "btn_dispatch"}) EXPECT_EQ(count(button), 0) << button;
 }
 
+TEST_F(BuildingPage, TrucksCanBeSentAfterTheClockWasPutBack) {
+    open(WheatFarm);
+    tap("btn_dispatch");
+    restart(-3600);
+    open(WheatFarm);
+    tap("btn_dispatch");
+    EXPECT_EQ(vehicles().getNumWorkingSubVehicles(), 2);
+}
+
 TEST_F(BuildingPage, LessRoomThanOneItemTakesCountsAsFull) {
     for (ProductProfile& product : data.table<ProductProfile>())
         if (product.type == ProductType::Wheat) product.storageRatio = 2;

@@ -82,9 +82,9 @@ void MissionPageUIController::buildTaskDetails(ui::Builder& b) {
 void MissionPageUIController::buildTrucks(ui::Builder& b) {
     t_scrollView = b.make<TruckList>("trucks").grow().column([&] {
         list_missionVehicleBtn.in(b.column());
-        go_vehicleWordingState = b.box("wording").padding(theme::IconLarge, theme::Gap).center().column([&] {
-            img_vehicleWordingState = b.image("img_wording", theme::IconLarge);
-            localize_vehicleWordingState = b.text("tmp_wording", theme::Caption).wrap().center();
+        go_vehicleWordingState = b.box("wording").padding(theme::IconMedium, theme::Gap).gap(theme::Margin).row([&] {
+            img_vehicleWordingState = b.image("img_wording", theme::IconMedium + theme::Gap);
+            localize_vehicleWordingState = b.text("tmp_wording", theme::Caption).wrap().grow();
         });
     });
     t_scrollView->changeLayout().yields = true;
