@@ -58,9 +58,7 @@ void wireDrawResult(ui::NavigationGraph& graph, UIController& shell) {
     result("event_drawResultPage_fromGameScene", Main, [&shell] {
         if (shell.getCurrentState() == SceneState::Game) shell.setState(SceneState::DrawResult);
     });
-    // A truck may arrive while another is being shown; the page then starts over.
-    graph.fromAnywhere("event_drawResultPage_fromOthers", std::string("DrawResultFrom") + Main,
-                       [] { ui::View::find(viewNameOf(SceneState::DrawResult))->hide(true); });
+    graph.fromAnywhere("event_drawResultPage_fromOthers", std::string("DrawResultFrom") + Main);
 }
 
 } // namespace

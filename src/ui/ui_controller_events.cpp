@@ -102,6 +102,8 @@ void UIController::openSpecialBuilding(BuildingType building, ManufactureType ma
 
 // False in a state that has no event of its own.
 bool UIController::sendDrawResultEvent() {
+    // An open page shows the new result next, and still leads back to where the player came from.
+    if (DrawVehiclesResultUIController::Instance->isOpening()) return true;
     switch (_currentState) {
     case SceneState::Shop: sendEvent("event_drawResultPage_fromShopPage"); return true;
     case SceneState::Vehicles: sendEvent("event_drawResultPage_fromVehiclePage"); return true;

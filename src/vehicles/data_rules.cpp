@@ -5,6 +5,7 @@
 #include "engine/assets/localization.h"
 #include "engine/world3d/models.h"
 #include "vehicles/driver_purchase.h"
+#include "vehicles/showroom_profile.h"
 #include "vehicles/vehicle_draw_profile.h"
 #include "vehicles/vehicle_profile.h"
 
@@ -72,12 +73,25 @@ void checkDrivers() {
     }
 }
 
+void checkShowroom() {
+    const auto& showroom = engine::document<ShowroomProfile>();
+    const engine::RowCheck check{ShowroomProfile::File};
+    const auto checkBoxes = [&](const char* field, const ShowroomProfile::Boxes& boxes) {
+        check.require(boxes.size() == engine::enumValues<VehicleDrawRank>().size(), field, "needs a box for each rank");
+        for (const std::string& box : boxes) check.require(engine::hasModel(box), field, "{0} is no model", box);
+    };
+    checkBoxes("list_vehicleDraw3DProfile", showroom.list_vehicleDraw3DProfile);
+    checkBoxes("list_vehicleRank3DProfile", showroom.list_vehicleRank3DProfile);
+    checkBoxes("list_fragmentDraw3DProfile", showroom.list_fragmentDraw3DProfile);
+}
+
 } // namespace
 
 void checkVehicleData() {
     checkModels();
     checkDraws();
     checkDrivers();
+    checkShowroom();
 }
 
 } // namespace haulton

@@ -1,6 +1,7 @@
 #include "ui/screens.h"
 
 #include "engine/widgets/popup.h"
+#include "vehicles/views/draw_vehicles_result_3d_controller.h"
 #include "vehicles/views/draw_vehicles_result_ui_controller.h"
 #include "vehicles/views/driver_progress_ui_controller.h"
 #include "vehicles/views/popup_decomposed_vehicle.h"
@@ -10,6 +11,7 @@ namespace haulton {
 
 void addVehiclesScreens(engine::Node& screens, ui::PopupDatabase& popups) {
     screens.spawn<VehiclesPageUIController>("VehiclesPageUIController");
+    screens.spawn<DrawVehiclesResult3DController>("DrawVehiclesResult3DController");
     screens.spawn<DrawVehiclesResultUIController>("DrawVehiclesResultUIController");
     screens.spawn<DriverProgressUIController>("DriverProgressUIController");
     popups.add<PopupDecomposedVehicle>("uiPopup_decomposeVehicle");

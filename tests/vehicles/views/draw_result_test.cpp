@@ -1,0 +1,122 @@
+#include "driver/sight.h"
+#include "economy/fragment_controller.h"
+#include "features/frag_purchase_controller.h"
+#include "support/game_test.h"
+#include "ui/ui_controller.h"
+#include "vehicles/vehicle_draw_controller.h"
+#include "vehicles/views/draw_vehicles_result_3d_controller.h"
+#include "vehicles/views/draw_vehicles_result_ui_controller.h"
+
+namespace haulton {
+namespace {
+
+using driver::Sight;
+
+class DrawResult : public GameTest {
+protected:
+    static constexpr double OpeningSeconds = 4;
+
+    static void gain(const std::string& truck, VehicleDrawSource source = VehicleDrawSource::Achievement,
+                     const VehicleDrawProfile* box = nullptr) {
+        VehicleDrawController::Instance->gainVehicle(truck, source, box);
+    }
+    static FragmentAmount openPack() { return *FragPurchaseController::Instance->applyFragPurchase("F_P_2", 1); }
+
+    static std::string textOf(const std::string& name) {
+        for (const ui::SeenText& text : Sight::take().texts)
+            if (text.name == name) return text.text;
+        return {};
+    }
+    static float yaw() {
+        const engine::Node& stand = *DrawVehiclesResult3DController::Instance->node().findNode("stand");
+        const engine::Vec3 front = stand.rotation * engine::Forward;
+        return glm::degrees(std::atan2(front.x, front.z));
+    }
+
+    void tapAndWait(const std::string& button, double seconds) {
+        hand.tap(button);
+        wait(seconds);
+    }
+};
+
+TEST_F(DrawResult, TheBoxIsThatOfTheDrawOrElseOfTheTrucksRank) {
+    const auto* superRare = VehicleDrawController::Instance->getProfile(VehicleDrawRank::SR, CurrencyType::Diamond);
+    const std::tuple<VehicleDrawSource, const VehicleDrawProfile*, const char*> cases[] = {
+        {VehicleDrawSource::Box, superRare, "giftBox_sr"},
+        {VehicleDrawSource::Tutorial, superRare, "giftBox_n"},
+        {VehicleDrawSource::DailyShop, nullptr, "giftBox_ssr"},
+    };
+    for (const auto& [source, draw, box] : cases) {
+        gain("truck_goldenRig", source, draw);
+        wait(1);
+        EXPECT_TRUE(DrawVehiclesResult3DController::Instance->node().findNode(box)) << box;
+        EXPECT_FALSE(Sight::take().find("btn_collect"));
+        wait(OpeningSeconds);
+        tapAndWait("btn_collect", 0.5);
+        EXPECT_EQ(Sight::take().state, "Game");
+    }
+}
+
+TEST_F(DrawResult, SeveralResultsAreShownInTurnAndLeadBackToWhereThePlayerWas) {
+    using enum SceneState;
+    const std::tuple<const char*, SceneState> origins[] = {
+        {nullptr, Game}, {"btn_shop", Shop}, {"btn_garage", Vehicles}, {"btn_settings", Game}};
+    for (const auto& [button, returnsTo] : origins) {
+        startAfresh();
+        wait(1);
+        if (button) tapAndWait(button, 0.5);
+        gain("truck_dumpTruck");
+        const FragmentAmount parts = openPack();
+        wait(1);
+        gain("truck_goldenRig");
+
+        wait(OpeningSeconds);
+        EXPECT_EQ(textOf("tmp_name"), "Dump Truck");
+        tapAndWait("btn_collect", OpeningSeconds);
+        const std::string counter = "tmp_frag" + engine::enumName(FragmentController::Instance->getRank(parts.ID));
+        const int held = FragmentController::Instance->getFrags(parts.ID);
+        EXPECT_EQ(textOf(counter), std::to_string(held - parts.amount));
+        tapAndWait("btn_close", 2);
+        EXPECT_EQ(textOf(counter), std::to_string(held));
+        tapAndWait("btn_collect", OpeningSeconds);
+        EXPECT_EQ(textOf("tmp_name"), "Golden Rig");
+        tapAndWait("btn_collect", 0.5);
+
+        EXPECT_EQ(UIController::Instance->getCurrentState(), returnsTo);
+        EXPECT_TRUE(Sight::take().find(returnsTo == Game ? "btn_shop" : "btn_close"));
+    }
+}
+
+TEST_F(DrawResult, PartsFromTheCityOpenOnePopupEvenInALongFrame) {
+    wait(1);
+    openPack();
+    skip(60);
+    skip(60);
+    wait(0.5);
+    EXPECT_EQ(Sight::take().popups, std::vector<std::string>{"uiPopup_fragmentResult"});
+    tapAndWait("btn_close", 2);
+    tapAndWait("btn_collect", 0.5);
+    EXPECT_TRUE(Sight::take().find("btn_shop"));
+}
+
+TEST_F(DrawResult, TheTurntableFollowsTheFingerOnceTheBoxIsOpenAndThenTurnsOn) {
+    gain("truck_pickup");
+    wait(0.5);
+    const float closed = yaw();
+    hand.drag({600, 400}, {660, 400});
+    EXPECT_EQ(yaw(), closed);
+
+    wait(OpeningSeconds);
+    const float before = yaw();
+    hand.drag({600, 400}, {660, 400});
+    wait(1);
+    const float rested = yaw();
+    EXPECT_NEAR(rested - before, 60, 20);
+    wait(0.5);
+    EXPECT_FLOAT_EQ(yaw(), rested);
+    wait(2);
+    EXPECT_LT(yaw(), rested - 10);
+}
+
+} // namespace
+} // namespace haulton
