@@ -2,11 +2,9 @@
 
 #include "driver/audit.h"
 #include "economy/manufacture_controller.h"
-#include "economy/storage_controller.h"
 #include "missions/event_missions_controller.h"
 #include "support/game_test.h"
 #include "vehicles/vehicles_controller.h"
-#include "world/buildings_controller.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -27,6 +25,24 @@ TEST_F(Pace, LevelTwoComesWithinFiveMinutesAndLevelFiveWithinForty) {
         EXPECT_LE(toTwo, 5) << seed;
         EXPECT_LE(toTwo + bot.playTo(5).minutesPlayed, 40) << seed;
     }
+}
+
+TEST_F(Pace, TheCapTakesTwentyToNinetyDaysAndUsesTheWholeGame) {
+    int eventMissions = 0;
+    EventMissionsController::OnCompleteMissionCompleted.subscribe(&log, [&] { ++eventMissions; });
+
+    const driver::Bot::Pace pace = driver::Bot(rig).playTo(40);
+    EXPECT_THAT(pace.days, testing::AllOf(testing::Ge(20), testing::Le(90)));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_GE(eventMissions, 3);
+    for (const auto& machine : data.table<ManufactureLevelProfile>())
+        EXPECT_TRUE(log.has(fmt::format("({0}). Completion", machine.type))) << engine::enumName(machine.type);
+    for (const char* deed : {"Buy Building: Map1", "Buy Building: Map2", "Buy Building: Map3", "Draw Result",
+                             ": lv 5 -> lv 6", "Storage lv 5 -> 6", "TaxMap2 next collection time"})
+        EXPECT_TRUE(log.has(deed)) << deed;
+
+    const int trips = log.count("Assign Vehicle Mission"), missions = log.count("Finish mission");
+    EXPECT_LE(trips, 4 * missions) << "a mission takes a handful of trips";
 }
 
 TEST_F(Audit, NamesTheInvariantThatASaveBreaks) {

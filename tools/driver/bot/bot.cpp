@@ -90,8 +90,9 @@ void Bot::visit(const Diary& diary, int level) {
             continue;
         }
         const auto arrival = nextArrival();
-        if (!arrival) throw Failure("stuck at level {0}: nothing to do and nothing under way", hub().playerLv());
-        if (*arrival >= diary.visitEnds) return;
+        if (!arrival && goods().isTimeToCollect(ProductType::TaxMap1))
+            throw Failure("stuck at level {0}: nothing to do and nothing to wait for", hub().playerLv());
+        if (!arrival || *arrival >= diary.visitEnds) return;
         pass(std::max(0.0, (*arrival - rig.clock.now()).totalSeconds()) + 1);
     }
 }
