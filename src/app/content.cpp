@@ -14,6 +14,7 @@
 #include "vehicles/data_rules.h"
 #include "world/data_rules.h"
 #include "world/terrain/layout_rules.h"
+#include "world/traffic/traffic_profile.h"
 
 namespace haulton {
 
@@ -29,6 +30,7 @@ void checkContent() {
     checkMapLayouts();
     checkMissionData();
     checkVehicleData();
+    checkTrafficData();
     checkServicesData();
     checkFeatureData();
 }

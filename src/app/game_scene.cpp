@@ -35,6 +35,8 @@
 #include "world/maps_controller.h"
 #include "world/population_controller.h"
 #include "world/tax_controller.h"
+#include "vehicles/vehicle_pools.h"
+#include "world/traffic/cross_states_traffic_controller.h"
 
 namespace haulton {
 
@@ -77,6 +79,8 @@ void buildGameScene(engine::Node& scene) {
     scene.spawn<VehiclesController>("VehiclesController");
     scene.spawn<DriversController>("DriversController");
     scene.spawn<VehicleDrawController>("VehicleDrawController");
+    scene.spawn<CrossStatesTrafficController>("CrossStatesTrafficController");
+    addVehiclePools();
 
     // Shop and rewards
     scene.spawn<ShopController>("ShopController");

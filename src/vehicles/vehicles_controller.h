@@ -113,6 +113,8 @@ public:
     bool hasVehicle(const std::string& sessionID) const;
     // Logs an error when there is none.
     Vehicle* getVehicle(const std::string& sessionID) const;
+    // The parent of their job bubbles.
+    engine::Node* container_indicators = nullptr;
 
 private:
     void onCreate() override;

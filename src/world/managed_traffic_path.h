@@ -21,8 +21,8 @@ struct ManagedTrafficJourney {
     ManagedTrafficPath* path2 = nullptr;
 };
 
-// All meet at one spot of one lane, so that a car never jumps: starts lead there from beyond the
-// view, each middle journey is a round trip from there, and ends lead from there out of the view.
+// All meet at one spot of one lane, so that a car never jumps: starts lead there from a door or
+// from beyond the view, each middle journey is a round trip from there, and ends lead back again.
 struct TrafficPaths {
     std::vector<ManagedTrafficPath*> paths_auto_start, paths_auto_start_gift, paths_auto_end;
     std::vector<ManagedTrafficJourney> jouneys_auto_middle;

@@ -8,6 +8,8 @@
 #include "world/terrain/map_vfx_controller.h"
 #include "world/terrain/props.h"
 #include "world/terrain/scenery.h"
+#include "vehicles/road_zones.h"
+#include "world/traffic/traffic_manager.h"
 
 namespace haulton {
 
@@ -43,6 +45,32 @@ void addWoods(Node& parent, const MapPlan& plan, int lv) {
         }
 }
 
+// The last point of a way from out of town that is still this far from it.
+engine::Vec2 outskirts(const plane::Line& inwards, const plane::Rect& town) {
+    constexpr float Distance = 10;
+    engine::Vec2 point = inwards.front();
+    for (const engine::Vec2 next : inwards)
+        while (glm::distance(point, next) > 1) {
+            if (town.distanceTo(point) <= Distance) return point;
+            point += glm::normalize(next - point);
+        }
+    return point;
+}
+
+// Visitors hurry along the country road, and are taken off it where it ends.
+void addRoadZones(Node& parent, const MapPlan::RoundTrip& visit, const plane::Rect& town) {
+    const plane::Line wayOut(visit.back.rbegin(), visit.back.rend());
+    const auto at = [&](engine::Vec2 point) -> Node& {
+        Node& zone = parent.addChild("zone");
+        zone.position = plane::lifted(point);
+        return zone;
+    };
+    at(visit.forth.front()).add<VehicleTurboTrigger>();
+    at(outskirts(visit.forth, town)).add<VehicleTurboTrigger>(false);
+    at(outskirts(wayOut, town)).add<VehicleTurboTrigger>();
+    at(wayOut.front()).add<AutoVehicleRecollector>();
+}
+
 } // namespace
 
 void Map::init() {
@@ -53,6 +81,7 @@ void Map::init() {
         buildLandscape();
         buildPlots();
         buildTrafficPaths();
+        trafficManager = &node().add<TrafficManager>(type, trafficPaths);
     }
     LogisticsController::Instance->loadJourneys(logisticsJourneys);
 }
@@ -94,6 +123,13 @@ void Map::buildPlots() {
 void Map::buildTrafficPaths() {
     using Role = ManagedTrafficPathType;
     for (const auto& [trip, lv] : plan->visits) {
+        trafficPaths.paths_auto_start.push_back(addTrafficPath(trip.forth, Role::Start, lv));
+        trafficPaths.paths_auto_end.push_back(addTrafficPath(trip.back, Role::End, lv));
+        addRoadZones(trafficPaths.paths_auto_end.back()->node(), trip, plan->town());
+    }
+    // A gift comes from afar.
+    trafficPaths.paths_auto_start_gift = trafficPaths.paths_auto_start;
+    for (const auto& [trip, lv] : plan->errands) {
         trafficPaths.paths_auto_start.push_back(addTrafficPath(trip.forth, Role::Start, lv));
         trafficPaths.paths_auto_end.push_back(addTrafficPath(trip.back, Role::End, lv));
     }

@@ -9,6 +9,7 @@ namespace haulton {
 
 class Building;
 class MapPlan;
+class TrafficManager;
 
 // The root of one map in the scene, active only while the player is there. The rules take what
 // stands on a map from the building profiles, so they hold whatever has been built under it.
@@ -29,6 +30,7 @@ public:
     std::vector<LogisticsJourney> logisticsJourneys;
     // Filled by the first init, like the two lists above.
     TrafficPaths trafficPaths;
+    TrafficManager* trafficManager = nullptr;
     // The roads and woods now shown; null until the first level is enabled.
     engine::Node* subMap = nullptr;
 

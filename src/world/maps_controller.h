@@ -20,6 +20,8 @@ public:
     Map* currentMap() const { return current; }
     // Null when there is no such root, as for Common.
     Map* getMap(MapType map) const;
+    // Of a map that has been loaded.
+    TrafficManager& getTrafficManager(MapType map) const { return *getMap(map)->trafficManager; }
 
     // Without a delay the map is the current one on return. A map without a root is refused.
     void loadMap(MapType map, float delay = 0, engine::Action onFinished = nullptr);

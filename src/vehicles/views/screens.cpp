@@ -6,10 +6,12 @@
 #include "vehicles/views/driver_progress_ui_controller.h"
 #include "vehicles/views/popup_decomposed_vehicle.h"
 #include "vehicles/views/vehicles_page_ui_controller.h"
+#include "vehicles/views/vehicle_indicator.h"
 
 namespace haulton {
 
 void addVehiclesScreens(engine::Node& screens, ui::PopupDatabase& popups) {
+    VehicleIndicator::addPool();
     screens.spawn<VehiclesPageUIController>("VehiclesPageUIController");
     screens.spawn<DrawVehiclesResult3DController>("DrawVehiclesResult3DController");
     screens.spawn<DrawVehiclesResultUIController>("DrawVehiclesResultUIController");

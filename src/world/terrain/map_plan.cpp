@@ -123,6 +123,9 @@ void MapPlan::planJourney(Site& site, Spot home) const {
 }
 
 void MapPlan::planTraffic(Spot hub) {
+    for (const Site& site : sites)
+        if (auto trip = site.journey ? roundTrip(site.stop, hub, site.stop, site.lv) : std::nullopt)
+            errands.push_back({std::move(*trip), site.lv});
     for (int index = 0; index < std::ssize(roads.lanes); ++index) {
         const RoadNetwork::Lane& lane = roads.lanes[index];
         const int lv = std::max(firstLv, lane.lv);

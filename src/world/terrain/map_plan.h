@@ -57,8 +57,8 @@ public:
     std::vector<Site> sites;
     std::vector<Water> waters;
     // Tours begin and end across the road from the Warehouse. A visit comes there from beyond the
-    // view, and its way back leaves by the same road.
-    std::vector<Drive> tours, visits;
+    // view, and its way back leaves by the same road. An errand does so from a building's door.
+    std::vector<Drive> tours, visits, errands;
 
 private:
     void addSites(MapType map);

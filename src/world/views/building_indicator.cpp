@@ -9,7 +9,7 @@
 #include "world/camera_controller.h"
 #include "world/maps_controller.h"
 #include "world/views/build_building_indicator.h"
-#include "world/views/indicator_view_controller.h"
+#include "world/views/over_city.h"
 #include "world/views/state_building_display.h"
 #include "world/views/unlock_new_manufacture_indicator.h"
 
@@ -58,12 +58,7 @@ bool BuildingIndicator::wasDragged() {
 }
 
 void addBuildingIndicators() {
-    ui::Widget& overCity = *CameraController::Instance->infoCam;
-    engine::Node* container = ui::Builder(overCity).box("container_indicators").cover();
-    container->setSiblingIndex(0);
-    BuildingsController::Instance->container_indicators = container;
-    overCity.node().add<IndicatorViewController>().list_go.emplace_back(container);
-
+    BuildingsController::Instance->container_indicators = &addLayerOverCity("container_indicators");
     addPool<StateBuildingDisplay>();
     addPool<BuildBuildingIndicator>();
     addPool<UnlockNewManufactureIndicator>();

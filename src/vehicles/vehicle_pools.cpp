@@ -1,0 +1,75 @@
+#include "vehicles/vehicle_pools.h"
+
+#include "core/pool_system.h"
+#include "engine/assets/data_folder.h"
+#include "engine/world3d/mesh_renderer.h"
+#include "engine/world3d/models.h"
+#include "engine/world3d/selectable.h"
+#include "vehicles/auto_driven_vehicle.h"
+#include "vehicles/rewards_vehicle_module.h"
+#include "vehicles/vehicle_profile.h"
+#include "vehicles/wheel.h"
+#include "world/path_follower.h"
+#include "world/traffic/traffic_module.h"
+
+namespace haulton {
+namespace {
+
+using engine::Node;
+using engine::Vec3;
+
+// A gift is small and on the move, so a tap near it counts.
+constexpr Vec3 GiftTapCenter{0, 2, 0}, GiftTapSize{3.6f, 4.5f, 5};
+
+const TrafficProfile& traffic() {
+    return engine::document<TrafficProfile>();
+}
+
+template <class Kind> Kind& addVehicle(Node& node, const std::string& tapName, float speed) {
+    // PENDING: the stand-in goes once every vehicle has its model.
+    const std::string model = engine::hasModel(node.name) ? node.name : "truck";
+    const engine::Bounds bounds = engine::modelBounds(model);
+    Node& body = node.spawn<engine::MeshRenderer>("body", model, engine::Shadow::Blob).node();
+    body.add<engine::Selectable>(tapName);
+    auto& follower = node.add<PathFollower>();
+    auto& vehicle = node.add<Kind>(body, follower, node.add<TrafficModule>(bounds.min.z, bounds.max.z));
+    vehicle.speed = speed;
+    return vehicle;
+}
+
+void addWheels(const Vehicle& vehicle) {
+    Wheel::fitTo(*vehicle.node().getInChildren<engine::MeshRenderer>(), &vehicle.pathFollower);
+}
+
+void buildTruck(Node& node) {
+    addWheels(addVehicle<Vehicle>(node, node.name, traffic().truckSpeed));
+}
+
+// There are many cars, so each stays one mesh, wheels and all.
+void buildCar(Node& node) {
+    addVehicle<AutoDrivenVehicle>(node, "car", traffic().carSpeed).useIndicator = false;
+}
+
+void buildSpecialTruck(Node& node) {
+    auto& truck = addVehicle<AutoDrivenVehicle>(node, node.name, traffic().specialSpeed);
+    truck.useIndicator = false;
+    addWheels(truck);
+    node.getInChildren<engine::Selectable>()->collider = engine::Collider::box(GiftTapCenter, GiftTapSize);
+    const bool ad = node.name == TrafficProfile::ID_AdVehicle;
+    auto& highlight = node.spawn<engine::ParticleSystem>("vfx", traffic().highlight);
+    highlight.node().position = engine::Up;
+    node.add<RewardsVehicleModule>(truck, ad, highlight, ad ? traffic().adRewards : traffic().giftRewards);
+}
+
+} // namespace
+
+void addVehiclePools() {
+    PoolSystem& pools = *PoolSystem::Instance;
+    for (const VehicleProfile& profile : engine::table<VehicleProfile>()) pools.addPool({profile.ID, buildTruck});
+    for (const MapTraffic& map : traffic().maps)
+        for (const std::string& ID : map.auto_IDs) pools.addPool({ID, buildCar});
+    for (const char* ID : {TrafficProfile::ID_GiftVehicle, TrafficProfile::ID_AdVehicle})
+        pools.addPool({ID, buildSpecialTruck});
+}
+
+} // namespace haulton

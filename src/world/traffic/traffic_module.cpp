@@ -1,0 +1,114 @@
+#include "world/traffic/traffic_module.h"
+
+#include "engine/base/lists.h"
+#include "vehicles/vehicle.h"
+#include "vehicles/vehicle_detector.h"
+#include "world/path_follower.h"
+
+namespace haulton {
+namespace {
+
+using engine::Vec3;
+
+constexpr float _AlignAngle = 35;
+constexpr float _NextLaneSqrDist = 1.95f * 1.95f;
+constexpr float CrawlSpeed = 2;
+
+constexpr float BodyWidth = 1.3f, SightWidth = 1.5f;
+// From the nose: where a vehicle stops, and where it begins to slow down.
+constexpr float BrakeGap = 1.2f, DecelerationGap = 3.4f;
+// Nobody pulls out right in front of another.
+constexpr float RoomBehind = 3;
+
+// A box on a node of its own, from here to there along the vehicle.
+template <class Box> Box* addBox(engine::Node& parent, std::string name, float width, float from, float to) {
+    return &parent.spawn<Box>(std::move(name), Vec3(0, 0, (from + to) / 2), Vec3(width, 1, to - from));
+}
+
+} // namespace
+
+void TrafficModule::onCreate() {
+    eyes = &node().addChild("eyes");
+    // It begins inside the vehicle, so that two that have come to one spot part again.
+    detector_brake = addBox<VehicleDetector>(*eyes, "detector_brake", SightWidth, nose - 0.3f, nose + BrakeGap);
+    detector_deceleration =
+        addBox<VehicleDetector>(*eyes, "detector_deceleration", SightWidth, nose, nose + DecelerationGap);
+    detector_wholeBody =
+        addBox<VehicleDetector>(node(), "detector_wholeBody", SightWidth, tail - RoomBehind, nose + BrakeGap);
+    detector_wholeBody->seesHiddenVehicles = true;
+    body_back = addBox<VehicleBody>(node(), "body_back", BodyWidth, tail, 0);
+    body_front = addBox<VehicleBody>(node(), "body_front", BodyWidth, 0, nose);
+    body_waiting = addBox<VehicleBody>(node(), "body_waiting", BodyWidth, tail, nose);
+}
+
+void TrafficModule::init(Vehicle& vehicle) {
+    _vehicle = &vehicle;
+    for (VehicleDetector* detector : {detector_brake, detector_deceleration, detector_wholeBody})
+        detector->init(vehicle);
+    for (VehicleBody* body : {body_back, body_front, body_waiting}) body->init(vehicle);
+}
+
+void TrafficModule::reset() {
+    for (VehicleDetector* detector : {detector_brake, detector_deceleration, detector_wholeBody}) detector->reset();
+    eyes->rotation = engine::NoRotation;
+}
+
+void TrafficModule::enableBodies(bool on) {
+    body_back->setActive(on);
+    body_front->setActive(on);
+    body_waiting->setActive(!on);
+    detector_wholeBody->setActive(!on);
+}
+
+void TrafficModule::lookAlongPath() {
+    const Vec3 ahead = _vehicle->pathFollower.pointAhead(nose + BrakeGap);
+    eyes->setWorldRotation(engine::lookRotation(ahead - node().worldPosition()));
+}
+
+bool TrafficModule::isHeldUp(Detector detector) const {
+    return std::ranges::any_of((this->*detector)->detectedVehicles, [&](const Vehicle* other) {
+        if (isOppositeAndSeparated(*other)) return false;
+        const bool seesUs = engine::contains((other->trafficModule.*detector)->detectedVehicles, _vehicle);
+        if (seesUs && _vehicle->trafficOrder() >= other->trafficOrder()) return false;
+        std::vector<const Vehicle*> asked;
+        return detector != &TrafficModule::detector_brake || !isHoldingUp(*other, asked);
+    });
+}
+
+// Whether the other waits for this vehicle through a chain of others, all of lower order. Three or
+// more can lock a junction in a ring, which only one of them must break.
+bool TrafficModule::isHoldingUp(const Vehicle& other, std::vector<const Vehicle*>& asked) const {
+    if (&other == _vehicle) return true;
+    const TrafficModule& theirs = other.trafficModule;
+    if (other.trafficOrder() > _vehicle->trafficOrder() || other.actionState() != Vehicle::ActionState::Moving ||
+        !theirs.detector_brake->isAnyVehicleDetected() || !engine::addOnce(asked, &other))
+        return false;
+    return std::ranges::any_of(theirs.detector_brake->detectedVehicles, [&](const Vehicle* next) {
+        return !theirs.isOppositeAndSeparated(*next) && isHoldingUp(*next, asked);
+    });
+}
+
+bool TrafficModule::isOppositeAndSeparated(const Vehicle& other) const {
+    // On level ground two forward axes differ by as much as the two right axes.
+    const Vec3 forward = node().worldRotation() * engine::Forward;
+    const Vec3 difference = forward - other.node().worldRotation() * engine::Forward;
+    if (glm::dot(difference, difference) < _NextLaneSqrDist) return false;
+    const Vec3 toOther = other.node().worldPosition() - node().worldPosition();
+    return glm::dot(forward, toOther) < glm::length(toOther) * std::cos(glm::radians(_AlignAngle));
+}
+
+float TrafficModule::getDecelerateTargetSpeed() const {
+    if (!detector_deceleration->isAnyVehicleDetected()) return CrawlSpeed;
+    float lowest = std::numeric_limits<float>::max();
+    for (const Vehicle* other : detector_deceleration->detectedVehicles)
+        lowest = std::min(lowest, other->pathFollower.speed);
+    return std::min(std::max(lowest, CrawlSpeed), _vehicle->speed);
+}
+
+bool TrafficModule::canAppear() const {
+    return std::ranges::all_of(detector_wholeBody->detectedVehicles, [](const Vehicle* other) {
+        return other->actionState() == Vehicle::ActionState::WaitForStart;
+    });
+}
+
+} // namespace haulton
