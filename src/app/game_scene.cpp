@@ -28,6 +28,7 @@
 #include "vehicles/drivers_controller.h"
 #include "vehicles/vehicle_draw_controller.h"
 #include "vehicles/vehicle_level_controller.h"
+#include "vehicles/vehicle_pools.h"
 #include "vehicles/vehicles_controller.h"
 #include "world/buildings_controller.h"
 #include "world/camera_controller.h"
@@ -35,7 +36,6 @@
 #include "world/maps_controller.h"
 #include "world/population_controller.h"
 #include "world/tax_controller.h"
-#include "vehicles/vehicle_pools.h"
 #include "world/traffic/cross_states_traffic_controller.h"
 
 namespace haulton {

@@ -1,6 +1,7 @@
 #include "world/map.h"
 
 #include "engine/base/log.h"
+#include "vehicles/road_zones.h"
 #include "world/building.h"
 #include "world/logistics_controller.h"
 #include "world/maps_controller.h"
@@ -8,7 +9,6 @@
 #include "world/terrain/map_vfx_controller.h"
 #include "world/terrain/props.h"
 #include "world/terrain/scenery.h"
-#include "vehicles/road_zones.h"
 #include "world/traffic/traffic_manager.h"
 
 namespace haulton {

@@ -5,8 +5,8 @@
 #include "vehicles/views/draw_vehicles_result_ui_controller.h"
 #include "vehicles/views/driver_progress_ui_controller.h"
 #include "vehicles/views/popup_decomposed_vehicle.h"
-#include "vehicles/views/vehicles_page_ui_controller.h"
 #include "vehicles/views/vehicle_indicator.h"
+#include "vehicles/views/vehicles_page_ui_controller.h"
 
 namespace haulton {
 

@@ -74,10 +74,13 @@ void VehicleIndicator::returnToPool() {
 
 void VehicleIndicator::build() {
     ui::Builder b(*node().get<ui::Widget>());
-    engine::Node* bubble = b.bubble("jobBubble").row([&] {
-        img_product = b.image("img_product", theme::IconSmall);
-        img_arrow = b.image("img_arrow", theme::IconTiny);
-    }).gap(theme::GapTiny).skin(theme::Bubble.filled(theme::PaleBlue));
+    engine::Node* bubble = b.bubble("jobBubble")
+                               .row([&] {
+                                   img_product = b.image("img_product", theme::IconSmall);
+                                   img_arrow = b.image("img_arrow", theme::IconTiny);
+                               })
+                               .gap(theme::GapTiny)
+                               .skin(theme::Bubble.filled(theme::PaleBlue));
     animator = &bubble->add<engine::Animator>();
     animator->define("idle", {});
     defineHop("load", -1);
