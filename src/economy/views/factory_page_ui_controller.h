@@ -10,6 +10,7 @@ namespace haulton {
 class FactoryPageUIController : public engine::Singleton<FactoryPageUIController> {
 public:
     static inline engine::Event<BuildingType> OnFactoryPageOpenInfo; // each time the page is filled
+    static inline engine::Event<> OnFactoryPageClose;
 
     bool isUnlockedManufacture(BuildingType) const {
         return ManufactureController::Instance->getUnlockManufacturesCount(MapType::Common) > 0;

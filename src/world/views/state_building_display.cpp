@@ -7,6 +7,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/tween.h"
 #include "missions/building_missions_controller.h"
+#include "missions/views/event_mission_set.h"
 #include "missions/views/mission_page_ui_controller.h"
 #include "missions/views/popup_mission_completed.h"
 #include "ui/ui_controller.h"
@@ -68,6 +69,14 @@ void StateBuildingDisplay::listenToBuilding() {
 void StateBuildingDisplay::listenToPages() {
     listen(PopupMissionCompleted::OnMissionCompletedClose, [this] {
         if (_currentState == State::Normal_Mission_claim) refreshSoon();
+    });
+    listen(EventMissionSet::OnEventMissionClosed, [this] {
+        if (_currentState != State::Normal_Special) return;
+        engine::log::info("Indicator - eventmission finsh update");
+        refreshSoon();
+    });
+    listen(FactoryPageUIController::OnFactoryPageClose, [this] {
+        if (_currentState == State::Normal_Special) setBtn();
     });
     listen(MissionPageUIController::OnMissionPageOpenInfo, [this](MapType map, BuildingType type) {
         if (isThis(map, type)) callAfter(NewBadgeDelay, &StateBuildingDisplay::checkShowNewImg);
