@@ -26,10 +26,8 @@ const TrafficProfile& traffic() {
 }
 
 template <class Kind> Kind& addVehicle(Node& node, const std::string& tapName, float speed) {
-    // PENDING: the stand-in goes once every vehicle has its model.
-    const std::string model = engine::hasModel(node.name) ? node.name : "truck";
-    const engine::Bounds bounds = engine::modelBounds(model);
-    Node& body = node.spawn<engine::MeshRenderer>("body", model, engine::Shadow::Blob).node();
+    const engine::Bounds bounds = engine::modelBounds(node.name);
+    Node& body = node.spawn<engine::MeshRenderer>("body", node.name, engine::Shadow::Blob).node();
     body.add<engine::Selectable>(tapName);
     auto& follower = node.add<PathFollower>();
     auto& vehicle = node.add<Kind>(body, follower, node.add<TrafficModule>(bounds.min.z, bounds.max.z));

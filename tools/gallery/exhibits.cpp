@@ -47,7 +47,7 @@ void sidePanel(ui::Builder& b) {
     const auto row = [&](int rank) {
         b.card().row([&] {
             b.well(theme::RankGrounds[rank]).padding(0).stack([&] {
-                b.image("img_model", theme::IconLarge).sprite(Sprite::ofModel(rank % 2 ? "shop" : "house"));
+                b.image("img_model", theme::IconLarge).sprite(Sprite::ofModel(rank % 2 ? "Bakery" : "truck_pickup"));
             });
             b.column([&] {
                  b.row([&] {
@@ -125,7 +125,7 @@ void pictures(ui::Builder& b) {
     const std::uint8_t checks[] = {255, 90, 90, 255, 255, 220, 90, 255, 90, 200, 90, 255, 90, 150, 255, 255};
     b.image("img_pixels").skin(theme::Well)->setPixels({2, 2}, checks);
     auto& stage = b.container().node().spawn<engine::Stage>("stage");
-    stage.node().spawn<engine::MeshRenderer>("model", "house").node().scale = engine::Vec3(0.4f);
+    stage.node().spawn<engine::MeshRenderer>("model", "truck_pickup").node().scale = engine::Vec3(0.7f);
     b.image("img_stage", theme::IconHuge).skin(theme::Well)->setStage(stage);
     b.spinner();
     auto ring = b.radialProgress("progress");

@@ -20,7 +20,8 @@ void buildVillage(Node& root) {
     root.spawn<Camera>("camera").node().rotation = eulerRotation(Camera::TownAngles);
     for (int x = -2; x <= 2; ++x)
         for (int z = -2; z <= 2; ++z)
-            root.spawn<MeshRenderer>("building", (x + z) % 2 ? "house" : "shop").node().position = Vec3(x, 0, z) * 10.f;
+            root.spawn<MeshRenderer>("building", (x + z) % 2 ? "Residence_2_cottage" : "Bakery").node().position =
+                Vec3(x, 0, z) * 10.f;
 }
 
 void drawExhibits(const std::string& prefix, glm::ivec2 size, int language) {

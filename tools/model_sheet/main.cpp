@@ -106,7 +106,7 @@ void drawSheet(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Draws models in a grid.");
-    app.add_option("models", options.subjects, "Models, such as \"house color=blue\", or files of models")->required();
+    app.add_option("models", options.subjects, "Models, such as \"shed color=blue\", or files of models")->required();
     app.add_option("-o,--output", options.output, "The PNG file to write")->capture_default_str();
     app.add_option("--data", options.dataFolder, "The data folder");
     app.add_option("--width", options.width, "The longer side, in pixels")

@@ -64,7 +64,7 @@ public:
     // These lie level and face up. Points are (x, z); the outline may be concave and run either way.
     void addGround(std::span<const Vec2> outline, float y, const Paint& paint);
     void addStrip(Vec2 from, Vec2 to, float width, float y, const Paint& paint);
-    // A model's name, perhaps with arguments: addModel("house roof=blue", placement({4, 0, 9}, 90)).
+    // A model's name, perhaps with arguments: addModel("shed color=blue", placement({4, 0, 9}, 90)).
     void addModel(std::string_view model, const Mat4& transform = Mat4(1), LoosePieces loose = LoosePieces::Included);
     // Much quicker than reading a model again. The transform must neither stretch nor mirror.
     void addCopy(const MeshData& source, const Mat4& transform);

@@ -6,7 +6,7 @@
 #include <vector>
 
 // The models of data/models, whose format docs/models.md describes. Wherever a model is named,
-// arguments may follow the name: "house roof=blue floors=2".
+// arguments may follow the name: "shed color=blue w=5".
 namespace engine {
 
 inline constexpr auto ModelFolder = "models";
