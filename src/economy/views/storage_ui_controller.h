@@ -1,25 +1,40 @@
 #pragma once
 
+#include "economy/views/storage_product_btn.h"
 #include "engine/scene/singleton.h"
-#include "ui/page.h"
 
 namespace haulton {
 
-// PENDING: the storage page.
+// The storage page: how full the warehouse is, and a tile for each good that the player's level brings.
 class StorageUIController : public engine::Singleton<StorageUIController> {
 public:
-    void popupClosed() {}
+    static constexpr auto IfDuplicated = engine::SecondCopy::warned("Duplicated Storage UI Controller");
 
-    void build(ui::Builder& b) {
-        b.frame(
-            {.size = ui::FrameSize::Full, .title = "storage", .onClose = [] { ui::sendEvent("event_storage_close"); }},
-            [] {});
-    }
+    void updateStorage();
+    void closeStorage();
+
+    // Opens the good's popup, unless one is open already.
+    void clickedProduct(const ProductProfile& profile, engine::Action deleteOneProduct, engine::Action deleteTenProduct,
+                        engine::Action redirect);
+    void popupClosed() { canClick = true; }
+    void ui_clicked_upgrade();
+
+    void build(ui::Builder& b);
 
 private:
-    void onCreate() override { view = &createPageView(*this, SceneState::Store); }
+    void onCreate() override;
+    void takeEvent_updateStorageInfo();
+    void updateStorageInfo();
+    void upgradeStorage();
+    void redirectToShop();
 
     ui::View* view = nullptr;
+    ui::ScrollView* tileList = nullptr;
+    ui::List<StorageProductBtn> tiles;
+    ui::ProgressBar* fill = nullptr;
+    ui::Text* tmp_level = nullptr;
+    engine::Node *go_upgrade = nullptr, *go_upgradeEffect = nullptr;
+    bool updatedLimit = false, canClick = true;
 };
 
 } // namespace haulton

@@ -1,23 +1,34 @@
 #pragma once
 
 #include "engine/scene/singleton.h"
-#include "ui/page.h"
+#include "world/map_type.h"
+
+namespace ui {
+class Builder;
+}
 
 namespace haulton {
 
-// PENDING: the map page.
+class MapPageUIBtn;
+
+// The page on which the player travels between the maps.
 class MapPageUIController : public engine::Singleton<MapPageUIController> {
 public:
-    void build(ui::Builder& b) {
-        b.frame(
-            {.size = ui::FrameSize::Full, .title = "map", .onClose = [] { ui::sendEvent("event_clickedMapClose"); }},
-            [] {});
-    }
+    static constexpr auto IfDuplicated = engine::SecondCopy::warned("Duplicated map page ui controller");
+
+    void clicked(MapType map);
+    void ui_clicked_close();
+    void tutorial_toKansas() { clicked(MapType::Map2); }
+
+    void build(ui::Builder& b);
 
 private:
-    void onCreate() override { view = &createPageView(*this, SceneState::Map); }
+    void onCreate() override;
+    void takeEvent_openPage();
+    void takeEvent_closePage() { _opened = false; }
 
-    ui::View* view = nullptr;
+    std::vector<MapPageUIBtn*> list_btn;
+    bool _opened = false;
 };
 
 } // namespace haulton
