@@ -131,7 +131,6 @@ void Script::addSightCommands() {
     };
 }
 
-// PENDING: monkey
 void Script::addPlayerCommands() {
     commands["play"] = [this](Words& words) {
         const Bot::Pace pace = Bot(rig).playTo(words.count());
