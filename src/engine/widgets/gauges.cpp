@@ -54,7 +54,7 @@ void Progress::setCount(int count, int outOf) {
 }
 
 void ProgressBar::paint(Painter& painter) {
-    paintBar(painter, bounds(), shown, theme::Night, color);
+    paintBar(painter, bounds(), shown, ground, color);
 }
 
 void RadialProgress::paint(Painter& painter) {

@@ -27,6 +27,10 @@ private:
 };
 
 class ProgressBar : public Progress {
+public:
+    Color ground = theme::Night;
+
+private:
     void paint(Painter& painter) override;
 };
 

@@ -1,21 +1,23 @@
 #pragma once
 
 #include "economy/fragment.h"
-#include "engine/scene/component.h"
 #include "engine/widgets/builder.h"
-#include "engine/widgets/popup.h"
+#include "ui/views/reward_tile.h"
 
 namespace haulton {
 
-// PENDING: the popup that shows the parts of a dismantled truck.
+// Lists the fragments that a dismantled truck gave, and flies them to the garage's counters.
 class PopupDecomposedVehicle : public engine::Component {
 public:
-    void updatePopup(const std::vector<FragmentAmount>&) {}
-    void closePopup() { node().get<ui::Popup>()->hide(); }
+    void build(ui::Builder& b);
+    void updatePopup(const std::vector<FragmentAmount>& list_frag);
 
-    void build(ui::Builder& b) {
-        b.frame({.title = "rewards", .onClose = [this] { closePopup(); }}, [] {});
-    }
+private:
+    void ui_clicked();
+
+    ui::List<RewardTile> tiles;
+    std::vector<FragmentRank> ranks; // of the tiles
+    ui::Button* uiBtn = nullptr;
 };
 
 } // namespace haulton

@@ -77,7 +77,7 @@ void Turntable::release() {
 
 void Turntable::autoRotate() {
     stopOwnTweens();
-    engine::tweenRotateBy(*this, *t_stand, {0, -180, 0}, HalfTurnSeconds)
+    engine::tweenRotateBy(*this, *t_stand, {0, 180, 0}, HalfTurnSeconds)
         .ease(engine::Ease::Linear)
         .unscaled()
         .onComplete([this] { autoRotate(); });

@@ -115,7 +115,7 @@ TEST_F(DrawResult, TheTurntableFollowsTheFingerOnceTheBoxIsOpenAndThenTurnsOn) {
     wait(0.5);
     EXPECT_FLOAT_EQ(yaw(), rested);
     wait(2);
-    EXPECT_LT(yaw(), rested - 10);
+    EXPECT_GT(yaw(), rested + 10);
 }
 
 } // namespace
