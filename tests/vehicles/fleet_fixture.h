@@ -20,6 +20,8 @@ protected:
             {.ID = "sr", .type = VehicleType::FoodTruck, .rank = VehicleRank::SR},
             {.ID = "ssr", .type = VehicleType::WildTruck, .rank = VehicleRank::SSR},
         };
+        auto& models = data.document<engine::OrderedMap<std::string, std::vector<std::string>>>("models/trucks.json");
+        for (const VehicleProfile& truck : data.table<VehicleProfile>()) models.set(truck.ID, {"truck_pickup"});
         for (auto& row : data.table<LogisticsVehicle>()) row.vehicleTypes = {VehicleType::WildTruck};
     }
 
