@@ -1,6 +1,7 @@
 #include "features/data_rules.h"
 
 #include "core/platform_info.h"
+#include "engine/base/run_local.h"
 #include "features/achievement_profile.h"
 #include "features/currency_conversion.h"
 #include "features/daily_rewards.h"
@@ -75,6 +76,7 @@ TEST_F(ShopData, ABrokenRuleIsReportedWithItsFileAndReason) {
         {"platform", "Consumable", [&] { edition().inAppPurchaseInfo[0].iapItemType = IAPItemType::NonConsumable; }},
     };
     for (const auto& [file, reason, damage] : cases) {
+        engine::endRun(); // the models that were read point into the last folder
         data = engine::DataFolder(build::resourceFolder("data"));
         damage();
         EXPECT_THAT(checkAll, testing::ThrowsMessage<engine::DataError>(
