@@ -7,8 +7,7 @@ namespace haulton {
 void ListingPopup::openPopup() {
     if (!popup) {
         popup = &node().addChild(name, false).add<ui::Popup>([this](ui::Builder& b) {
-            b.frame({.size = ui::FrameSize::WideDialog, .title = title, .onClose = [this] { closePopup(); }},
-                    [&] { buildList(b); });
+            b.frame({.size = size, .title = title, .onClose = [this] { closePopup(); }}, [&] { buildList(b); });
         });
         popup->destroyWhenHidden = false;
         popup->hideOnBackdropClick = true;

@@ -4,10 +4,12 @@
 
 namespace haulton {
 
-// What the two overviews share: one popup, made when it is first opened and filled anew each time.
+// What the two overviews and the train station share: one popup, made when it is first opened and filled anew each
+// time.
 class ListingPopup : public engine::Component {
 public:
-    ListingPopup(const char* popupName, const char* titleKey) : name(popupName), title(titleKey) {}
+    ListingPopup(const char* popupName, const char* titleKey, ui::FrameSize frameSize = ui::FrameSize::WideDialog)
+        : name(popupName), title(titleKey), size(frameSize) {}
 
     void openPopup();
     void closePopup();
@@ -17,6 +19,7 @@ private:
     virtual void updateInfo() = 0;
 
     const char *name, *title;
+    ui::FrameSize size;
     ui::Popup* popup = nullptr;
 };
 

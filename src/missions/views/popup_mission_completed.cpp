@@ -67,10 +67,7 @@ void PopupMissionCompleted::ui_clicked() {
     engine::log::info("Finish mission key: {0}      exp: {1}      coins: {2}", rewardsData.keys, rewardsData.exp,
                       rewardsData.coins);
     uibtn->setEnabled(false);
-    // Lifts the shade off the counters that the rewards fly to.
-    tween(0.3f, [backdrop = node().get<ui::Popup>()](float t) {
-        backdrop->skin.fill = theme::Dim.mixed(theme::Dim.withAlpha(0), t);
-    }).unscaled();
+    dialog::liftShade(*node().get<ui::Popup>());
 
     EffectUIController& effects = *EffectUIController::Instance;
     UIController& shell = *UIController::Instance;

@@ -45,4 +45,9 @@ ui::Button* ok(ui::Builder& b, std::string_view key) {
     return button(b, "btn_close", theme::Go, key).hug();
 }
 
+void liftShade(ui::Popup& popup) {
+    const auto fade = [&popup, from = popup.skin.fill](float t) { popup.skin.fill = from.mixed(from.withAlpha(0), t); };
+    popup.tween(0.3f, fade).unscaled();
+}
+
 } // namespace haulton::dialog

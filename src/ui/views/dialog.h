@@ -24,4 +24,7 @@ ui::Built<ui::Button> button(ui::Builder& b, std::string name, const ui::ButtonS
 // A lone OK, named btn_close.
 ui::Button* ok(ui::Builder& b, std::string_view key = "ok");
 
+// Clears the backdrop, which would darken the counters that rewards fly to.
+void liftShade(ui::Popup& popup);
+
 } // namespace haulton::dialog
