@@ -11,6 +11,7 @@
 #include "features/daily_rewards.h"
 #include "features/daily_shop_product.h"
 #include "features/frag_purchase.h"
+#include "features/promotion_ui_profile.h"
 #include "features/promotional_iap.h"
 #include "vehicles/vehicle_profile.h"
 
@@ -187,6 +188,9 @@ void checkOffers() {
     std::vector<std::string> seen;
     for (const auto& [check, offer] : engine::checkedRows(offers, PromotionalIAPProfile::File)) {
         check.require(engine::addOnce(seen, offer.productID()), "productID_android", "is there already");
+        check.require(
+            engine::findBy(engine::table<PromotionUIProfile>(), &PromotionUIProfile::productID, offer.productID()),
+            "productID_android", "has no row in {0}", PromotionUIProfile::File);
         checkPackage(check, "productID_android", offer.productID());
         checkPackage(check, "productID_shadow_android", offer.shadowProductID());
         check.require(offer.time_mins_expiry >= 1, "time_mins_expiry", "must be at least 1");

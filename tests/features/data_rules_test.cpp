@@ -7,6 +7,7 @@
 #include "features/daily_rewards.h"
 #include "features/daily_shop_product.h"
 #include "features/frag_purchase.h"
+#include "features/promotion_ui_profile.h"
 #include "features/promotional_iap.h"
 #include "support/engine_test.h"
 #include "vehicles/data_rules.h"
@@ -67,6 +68,7 @@ TEST_F(ShopData, ABrokenRuleIsReportedWithItsFileAndReason) {
          }},
         {"daily_rewards", "no rewards item", [&] { day().items = {"v_x"}; }},
         {"offers", "is no offer", [&] { offers()[0].unboughtUnlockIDSuffixes = {"nothing"}; }},
+        {"offers", "has no row in", [&] { data.table<PromotionUIProfile>().pop_back(); }},
         {"offers", "exactly one", [&] { offers()[0].startPoint = offers()[1].startPoint = true; }},
         {"offers", "none can be reached",
          [&] {

@@ -45,13 +45,14 @@ protected:
 TEST_F(Offers, TheChainWaitsForItsLevelAndReportsEachOfferOnce) {
     data.document<PromotionalIAPProfile>().promotionalIAPs[0].requestPlayerLv = 2;
     startAfresh();
+    const int shownInTheFirstGame = sent("promoIAP x.start=shown");
     EXPECT_THAT(onOffer(), IsEmpty());
     hub().addExp(hub().getLvExp(2), false);
     EXPECT_EQ(chain().getRemainingTime("x.start"), engine::TimeSpan::fromHours(1));
     onOffer();
     restart();
     EXPECT_THAT(onOffer(), ElementsAre("x.start"));
-    EXPECT_EQ(sent("promoIAP x.start=shown"), 1);
+    EXPECT_EQ(sent("promoIAP x.start=shown"), shownInTheFirstGame + 1);
 }
 
 TEST_F(Offers, APurchaseGrantsTheContentsAndUnlocksTheFollowUpsThatTheLevelAllows) {

@@ -4,10 +4,20 @@
 
 namespace haulton {
 
-// PENDING: the achievements' button, which goes into the HUD's featureButtons.
+// The achievements' button in the HUD. Its dot announces a new one.
 class AchievementUIController : public engine::Singleton<AchievementUIController> {
 public:
-    void updateAchievementBtn() {}
+    static constexpr auto IfDuplicated = engine::SecondCopy::warned("Duplicated AchievementUIController");
+
+    void updateAchievementBtn();
+
+private:
+    void onCreate() override;
+    void onEnable() override;
+    void enableNotification(bool b) { go_notification->setActive(b); }
+    void ui_clicked();
+
+    engine::Node *go_btn = nullptr, *go_notification = nullptr;
 };
 
 } // namespace haulton

@@ -1,20 +1,32 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/widgets/builder.h"
-#include "engine/widgets/popup.h"
 
 namespace haulton {
 
-// PENDING: the calendar's popup.
+class DailyRewardsBtn;
+struct DailyRewards;
+
+// The calendar's popup. While today's reward waits, claiming it is the only way out.
 class DailyRewardsPopupInfo : public engine::Component {
 public:
-    void updateInfo(ui::Popup&) {}
-    void closePopup() { node().get<ui::Popup>()->hide(); }
+    void build(ui::Builder& b);
+    void updateInfo(ui::Popup& popup);
 
-    void build(ui::Builder& b) {
-        b.frame({.title = "rewards", .onClose = [this] { closePopup(); }}, [] {});
-    }
+private:
+    void buildDays(ui::Builder& b);
+    void refreshPage();
+    void updateTime();
+    void ui_clicked_claim();
+    void ui_clicked_close();
+    // False when nothing flies.
+    bool showVFX(const DailyRewards& rewards, engine::Node& from);
+    void finishClaim();
+
+    ui::Popup* _popup = nullptr;
+    ui::Button *uiBtn_claim = nullptr, *go_closeBtn = nullptr;
+    ui::Text* tmp_timer = nullptr;
+    std::vector<DailyRewardsBtn*> list_btn;
 };
 
 } // namespace haulton

@@ -1,22 +1,27 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/widgets/builder.h"
-#include "engine/widgets/popup.h"
 
 namespace haulton {
 
+class PromotionGetIndicator;
 struct PromotionalIAP;
 
-// PENDING: the popup that lists what an offer brought.
+// The popup that lists what an offer brought, and flies it to the HUD.
 class PromotionPopupGetInfo : public engine::Component {
 public:
-    void updateInfo(const PromotionalIAP&) {}
-    void closePopup() { node().get<ui::Popup>()->hide(); }
+    void build(ui::Builder& b);
+    void updateInfo(const PromotionalIAP& offer);
 
-    void build(ui::Builder& b) {
-        b.frame({.title = "rewards", .onClose = [this] { closePopup(); }}, [] {});
-    }
+private:
+    void ui_clicked();
+    // False when that kind of thing does not fly.
+    bool showVFX(const PromotionGetIndicator& indicator);
+    void closePopup();
+
+    ui::Button* uiBtn_confirm = nullptr;
+    ui::List<PromotionGetIndicator> list_promotionIndicator;
+    const PromotionalIAP* _currentPromotion = nullptr;
 };
 
 } // namespace haulton

@@ -2,27 +2,33 @@
 
 #include "engine/scene/singleton.h"
 #include "engine/widgets/builder.h"
-#include "engine/widgets/popup.h"
 
 namespace haulton {
 
+class PromotionGetIndicator;
 struct PromotionalIAP;
 
-// PENDING: an offer's popup. Its buttons are Buy and Close.
+// An offer's popup, which closes when the offer runs out. Its listed buttons are Buy and Close.
 class PromotionPopupInfo : public engine::Singleton<PromotionPopupInfo> {
 public:
     static constexpr auto IfDuplicated = engine::SecondCopy::newest();
 
-    void updateInfo(const PromotionalIAP&) {}
-    void disableInvoke() {}
-    void closePopup() { node().get<ui::Popup>()->hide(); }
+    void build(ui::Builder& b);
+    void updateInfo(const PromotionalIAP& offer);
+    void disableInvoke() { cancelCalls(); }
+    void closePopup();
 
-    void build(ui::Builder& b) {
-        ui::Button* confirm = nullptr;
-        const auto frame =
-            b.frame({.title = "shop", .onClose = [] {}}, [&] { confirm = b.button("btn_buy", theme::Go).key("buy"); });
-        b.popup().buttons = {confirm, frame.close};
-    }
+private:
+    void buildBanner(ui::Builder& b);
+    void buildPrices(ui::Builder& b);
+    void updatePrices();
+    void updateTime();
+
+    ui::Text *tmp_title = nullptr, *tmp_time = nullptr, *tmp_orgPrice = nullptr, *tmp_discount = nullptr;
+    ui::Image* img_banner = nullptr;
+    ui::Button* uiBtn_confirm = nullptr;
+    ui::List<PromotionGetIndicator> contents;
+    const PromotionalIAP* _currentPromotion = nullptr;
 };
 
 } // namespace haulton

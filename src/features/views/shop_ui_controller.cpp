@@ -12,6 +12,7 @@
 #include "ui/views/counter.h"
 #include "vehicles/drivers_controller.h"
 #include "vehicles/vehicle_draw_controller.h"
+#include "vehicles/views/draw_vehicles_result_ui_controller.h"
 
 namespace haulton {
 
@@ -147,6 +148,11 @@ void ShopUIController::updatePageState() {
     }
     log::info("shop ui page update");
     updateTopBar();
+    DrawVehiclesResultUIController& result = *DrawVehiclesResultUIController::Instance;
+    result.updateFragN();
+    result.updateFragR();
+    result.updateFragSR();
+    result.updateFragSSR();
 }
 
 // Back to the first card, while the cards rise into place.

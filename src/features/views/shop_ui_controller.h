@@ -38,8 +38,6 @@ public:
     bool isOpened() const { return view->isShown(); }
     void closeShop();
     void redirectTo(ShopPageType page);
-    // The box that was last opened here; null before the first.
-    const VehicleDrawProfile* getCurrentVehicleDrawProfile() const { return currentDrawVehicleProfile; }
 
     void updatePageState();
     void updateDriverPage(bool withAnimation);
@@ -113,7 +111,6 @@ private:
     ui::List<ShopUIPageDrawBtn> list_drawBtn;
     ui::List<ShopUIPageDriverBtn> list_driverBtn;
     ui::List<ShopUIPageFragBtn> list_fragBtn;
-    const VehicleDrawProfile* currentDrawVehicleProfile = nullptr;
 };
 
 } // namespace haulton

@@ -98,7 +98,6 @@ void ShopUIController::clickedDrawVehicle(const VehicleDrawProfile& profile) {
 
 void ShopUIController::drawVehicle(const VehicleDrawProfile& profile) {
     if (VehicleDrawController::Instance->hasEnoughCurrency(profile)) {
-        currentDrawVehicleProfile = &profile;
         VehicleDrawController::Instance->draw(profile, VehicleDrawSource::Box, false);
         updateTopBar();
         return AppAudioController::playSFX("draw_vehicle");

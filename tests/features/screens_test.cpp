@@ -1,0 +1,180 @@
+#include "core/utils.h"
+#include "driver/sight.h"
+#include "features/achievement_controller.h"
+#include "features/daily_rewards_controller.h"
+#include "features/frag_purchase_controller.h"
+#include "features/promotional_iap_controller.h"
+#include "features/views/shop_ui_controller.h"
+#include "support/wallet_test.h"
+#include "ui/popup_ui_controller.h"
+#include "ui/ui_controller.h"
+
+using namespace haulton;
+using driver::Sight;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr double Day = 86400;
+
+class FeatureScreens : public WalletTest {
+protected:
+    void tap(const std::string& name, int index = 0) {
+        hand.tap(name, index);
+        wait(0.5);
+    }
+    static bool canTap(const std::string& name) {
+        const Sight sight = Sight::take();
+        return sight.find(name) && sight.find(name)->enabled;
+    }
+    static std::vector<std::string> popups() { return Sight::take().popups; }
+
+    void openShop(ShopPageType page) {
+        UIController::Instance->toShopPage(page);
+        wait(0.5);
+    }
+    // The calendar opens by itself.
+    void startAtLevel(int level) {
+        gameData().playerLv = level;
+        gameData().exp = hub().getLvExp(level);
+        GameSave::SaveCore(true, false);
+        restart();
+        wait(1);
+    }
+    void leaveCalendar() {
+        tap("btn_claim");
+        wait(3);
+        tap("btn_close");
+    }
+    void setCalendar(std::vector<DailyRewards> days) {
+        data.document<DailyRewardsCalendar>() = {false, std::move(days)};
+    }
+    static const PromotionalIAP& offer() { return *PromotionalIAPController::Instance->getUnlockedIAPs().at(0); }
+};
+
+TEST_F(FeatureScreens, PayingCoinsRefreshesTheShopsCounter) {
+    hold(5777, Coin);
+    openShop(ShopPageType::Coins);
+    tap("btn_convert", 3);
+    EXPECT_TRUE(Sight::take().showsText("777"));
+    EXPECT_FALSE(Sight::take().showsText("5777"));
+}
+
+TEST_F(FeatureScreens, APurchaseThatFailsAtOnceLeavesNoConnectingPopup) {
+    openShop(ShopPageType::Diamonds);
+    ShopUIController::Instance->clickedIAP("no.such.product");
+    wait(0.5);
+    EXPECT_THAT(popups(), ElementsAre("uiPopup_notice"));
+}
+
+TEST_F(FeatureScreens, ADriverWhoLacksOnlyGoodsAsksForGoods) {
+    startAtLevel(4);
+    leaveCalendar();
+    hold(0, Diamond);
+    openShop(ShopPageType::Drivers);
+    tap("btn_hire", 1);
+    EXPECT_THAT(popups(), ElementsAre("uiPopup_noticeWithIcon"));
+    tap("btn_close");
+    tap("btn_hire", 2);
+    EXPECT_THAT(popups(), ElementsAre("uiPopup_currency_doubleBtn"));
+}
+
+TEST_F(FeatureScreens, TheShopIsLockedWhileAnAdRunsAndFreedByAnEarlyClose) {
+    openShop(ShopPageType::Fragment);
+    tap("btn_openPack", 1);
+    EXPECT_FALSE(canTap("btn_openPack"));
+    closeAd();
+    EXPECT_TRUE(canTap("btn_openPack"));
+    EXPECT_EQ(FragPurchaseController::Instance->getPurchasedCount("F_P_1"), 0);
+}
+
+TEST_F(FeatureScreens, TheTutorialDrawsATruckWithTheKeysItGives) {
+    hold(0, Key);
+    openShop(ShopPageType::Daily);
+    ShopUIController& shop = *ShopUIController::Instance;
+    shop.tutorial_shopVehiclePage();
+    shop.tutorial_giftKey();
+    shop.tutorial_freeVehicle1();
+    EXPECT_EQ(hub().keys(), 0);
+    EXPECT_EQ(UIController::Instance->getCurrentState(), SceneState::DrawResult);
+}
+
+TEST_F(FeatureScreens, AnAdClosedEarlyUnlocksTheAchievementsAndOneClaimPaysOnce) {
+    auto& goals = data.table<AchievementUnitProfile>();
+    goals.resize(1);
+    goals[0].rewardsProfile = {.randomOneCurrency = {{Key, 25}}};
+    startAtLevel(3);
+    leaveCalendar();
+    hold(0, Key);
+    AchievementController::Instance->batchIncreaseCount("WatchAds");
+    tap("btn_achievements");
+
+    tap("btn_claimDouble");
+    EXPECT_FALSE(canTap("btn_claim"));
+    closeAd();
+    EXPECT_EQ(hub().keys(), 0);
+
+    hand.tap("btn_claim");
+    hand.tap("btn_claim");
+    hand.tap("btn_claimDouble");
+    wait(2);
+    EXPECT_EQ(hub().keys(), 25);
+    EXPECT_TRUE(canTap("btn_resetByAd"));
+}
+
+TEST_F(FeatureScreens, ACalendarDayOfOnlyBoxesCanBeLeft) {
+    setCalendar({{.treasureBoxes = {{TreasureBoxRank::N}}}, {.currencies = {{Coin, 1}}}});
+    startAtLevel(2);
+    tap("btn_claim");
+    tap("btn_close");
+    EXPECT_THAT(popups(), IsEmpty());
+}
+
+TEST_F(FeatureScreens, AFinishedCalendarStaysFinishedPastMidnight) {
+    setCalendar({{.currencies = {{Coin, 1}}}});
+    startAtLevel(2);
+    tap("btn_claim");
+    wait(3);
+    skip(Day);
+    wait(3);
+    EXPECT_FALSE(canTap("btn_claim"));
+    tap("btn_close");
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_FALSE(canTap("btn_dailyRewards"));
+}
+
+TEST_F(FeatureScreens, AnOfferOpensByItselfOnceAndOnlyAfterTheCalendar) {
+    startAtLevel(5);
+    EXPECT_THAT(popups(), ElementsAre("uiPopup_dailyRewards"));
+    leaveCalendar();
+    openShop(ShopPageType::Coins);
+    tap("btn_close");
+    EXPECT_THAT(popups(), ElementsAre("uiPopup_promotion"));
+    tap("btn_close");
+    openShop(ShopPageType::Coins);
+    tap("btn_close");
+    EXPECT_THAT(popups(), IsEmpty());
+}
+
+TEST_F(FeatureScreens, AnOfferThatHasJustRunOutCannotBeBought) {
+    startAtLevel(5);
+    leaveCalendar();
+    tap("btn_offer");
+    const auto left = PromotionalIAPController::Instance->getRemainingTime(offer().productID());
+    clock.set(Tembro::Utils::GetLocalDateTime() + *left);
+    tap("btn_buy");
+    wait(1);
+    EXPECT_THAT(popups(), ElementsAre("uiPopup_notice"));
+    EXPECT_TRUE(Sight::take().showsText("This offer has just ended."));
+}
+
+TEST_F(FeatureScreens, AnOfferOfOnlyPartsCanBeCollected) {
+    const PromotionalIAP onlyParts{.frags = {{PartsR, 5}}};
+    PopupUIController::Instance->showPopupPromotionGet(onlyParts);
+    wait(0.5);
+    tap("btn_collect");
+    EXPECT_THAT(popups(), IsEmpty());
+}
+
+} // namespace
