@@ -33,8 +33,6 @@ public:
     void showPopup(const VehicleData* data, const SubVehicleData* subData);
     void closePopup() { popup->hide(); }
     const VehicleProfile* getCurrentProfile() const { return profile; }
-    // It is fully shown.
-    bool isOpened() const { return popup->hideOnBackdropClick; }
 
     void ui_clickedUpgrade();
     void ui_clickedDecompose();

@@ -1,8 +1,6 @@
-#include "driver/sight.h"
 #include "economy/fragment_controller.h"
 #include "features/frag_purchase_controller.h"
-#include "support/game_test.h"
-#include "ui/ui_controller.h"
+#include "ui/shell_test.h"
 #include "vehicles/vehicle_draw_controller.h"
 #include "vehicles/views/draw_vehicles_result_3d_controller.h"
 #include "vehicles/views/draw_vehicles_result_ui_controller.h"
@@ -10,9 +8,7 @@
 namespace haulton {
 namespace {
 
-using driver::Sight;
-
-class DrawResult : public GameTest {
+class DrawResult : public ShellTest {
 protected:
     static constexpr double OpeningSeconds = 4;
 
@@ -22,11 +18,6 @@ protected:
     }
     static FragmentAmount openPack() { return *FragPurchaseController::Instance->applyFragPurchase("F_P_2", 1); }
 
-    static std::string textOf(const std::string& name) {
-        for (const ui::SeenText& text : Sight::take().texts)
-            if (text.name == name) return text.text;
-        return {};
-    }
     static float yaw() {
         const engine::Node& stand = *DrawVehiclesResult3DController::Instance->node().findNode("stand");
         const engine::Vec3 front = stand.rotation * engine::Forward;
@@ -50,10 +41,10 @@ TEST_F(DrawResult, TheBoxIsThatOfTheDrawOrElseOfTheTrucksRank) {
         gain("truck_goldenRig", source, draw);
         wait(1);
         EXPECT_TRUE(DrawVehiclesResult3DController::Instance->node().findNode(box)) << box;
-        EXPECT_FALSE(Sight::take().find("btn_collect"));
+        EXPECT_FALSE(sight().find("btn_collect"));
         wait(OpeningSeconds);
         tapAndWait("btn_collect", 0.5);
-        EXPECT_EQ(Sight::take().state, "Game");
+        EXPECT_EQ(sight().state, "Game");
     }
 }
 
@@ -83,7 +74,7 @@ TEST_F(DrawResult, SeveralResultsAreShownInTurnAndLeadBackToWhereThePlayerWas) {
         tapAndWait("btn_collect", 0.5);
 
         EXPECT_EQ(UIController::Instance->getCurrentState(), returnsTo);
-        EXPECT_TRUE(Sight::take().find(returnsTo == Game ? "btn_shop" : "btn_close"));
+        EXPECT_TRUE(sight().find(returnsTo == Game ? "btn_shop" : "btn_close"));
     }
 }
 
@@ -93,10 +84,10 @@ TEST_F(DrawResult, PartsFromTheCityOpenOnePopupEvenInALongFrame) {
     skip(60);
     skip(60);
     wait(0.5);
-    EXPECT_EQ(Sight::take().popups, std::vector<std::string>{"uiPopup_fragmentResult"});
+    EXPECT_EQ(sight().popups, std::vector<std::string>{"uiPopup_fragmentResult"});
     tapAndWait("btn_close", 2);
     tapAndWait("btn_collect", 0.5);
-    EXPECT_TRUE(Sight::take().find("btn_shop"));
+    EXPECT_TRUE(sight().find("btn_shop"));
 }
 
 TEST_F(DrawResult, TheTurntableFollowsTheFingerOnceTheBoxIsOpenAndThenTurnsOn) {

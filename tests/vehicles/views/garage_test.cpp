@@ -1,10 +1,9 @@
-#include "driver/sight.h"
 #include "economy/fragment_controller.h"
 #include "features/views/shop_ui_controller.h"
 #include "platform/link_opener.h"
 #include "services/remote_config_controller.h"
-#include "support/game_test.h"
 #include "support/scripted_services.h"
+#include "ui/shell_test.h"
 #include "vehicles/vehicle_draw_controller.h"
 #include "vehicles/vehicles_controller.h"
 #include "vehicles/views/vehicle_info_3d_controller.h"
@@ -13,7 +12,6 @@
 namespace haulton {
 namespace {
 
-using driver::Sight;
 using Names = std::vector<std::string>;
 
 struct Browser : platform::LinkOpener {
@@ -25,28 +23,19 @@ struct Browser : platform::LinkOpener {
     }
 };
 
-class Garage : public GameTest {
+class Garage : public ShellTest {
 protected:
     // It has the largest load, and so the first cell.
     static constexpr auto Rig = "truck_goldenRig";
 
     static VehiclesController& fleet() { return *VehiclesController::Instance; }
     static auto& rigs() { return fleet().getVehicleData(Rig).subVehicleDatas; }
-    static std::string textOf(const std::string& name) {
-        for (const ui::SeenText& text : Sight::take().texts)
-            if (text.name == name) return text.text;
-        return {};
-    }
     static auto cellCount() {
         return std::ranges::count_if(
             VehiclesPageUIController::Instance->node().getAllInChildren<ui::Button>(),
             [](auto* cell) { return cell->node().isActive() && cell->node().name == "btn_vehicle"; });
     }
 
-    void tap(const std::string& button, double seconds = 0.5) {
-        hand.tap(button);
-        wait(seconds);
-    }
     void openFirstOfRigs(int count) {
         for (int added = 0; added < count; ++added) fleet().addVehicle(Rig);
         wait(1);
@@ -75,8 +64,8 @@ TEST_F(Garage, AShortageLeadsToTheShopTabThatMendsIt) {
         tap("btn_upgrade");
         tap("btn_confirm");
         EXPECT_EQ(rigs().front().lv, 1);
-        EXPECT_EQ(Sight::take().state, "Shop");
-        EXPECT_EQ(Sight::take().popups, Names{});
+        EXPECT_EQ(sight().state, "Shop");
+        EXPECT_EQ(sight().popups, Names{});
         EXPECT_EQ(ShopUIController::Instance->currentPageType, tab);
     }
 }
@@ -92,10 +81,11 @@ TEST_F(Garage, DismantlingPaysAtOnceAndTheCounterWaitsForTheFlight) {
     EXPECT_EQ(FragmentController::Instance->getFrags(refund.ID), refund.amount);
     EXPECT_EQ(textOf("tmp_fragSSR"), "0");
 
-    tap("btn_collect", 2);
+    tap("btn_collect");
+    wait(Flight);
     EXPECT_EQ(textOf("tmp_fragSSR"), std::to_string(refund.amount));
     tap("btn_vehicle");
-    EXPECT_FALSE(Sight::take().find("btn_decompose"));
+    EXPECT_FALSE(sight().find("btn_decompose"));
 }
 
 TEST_F(Garage, ATruckThatBecameTheLastDuringTheQuestionStaysAndShowsNoResult) {
@@ -104,8 +94,8 @@ TEST_F(Garage, ATruckThatBecameTheLastDuringTheQuestionStaysAndShowsNoResult) {
     fleet().sell(rigs().back().subID);
     tap("btn_confirm");
     EXPECT_EQ(rigs().size(), 1u);
-    EXPECT_EQ(Sight::take().popups, Names{"uiPopup_vehicleInfo"});
-    EXPECT_FALSE(Sight::take().find("btn_decompose"));
+    EXPECT_EQ(sight().popups, Names{"uiPopup_vehicleInfo"});
+    EXPECT_FALSE(sight().find("btn_decompose"));
 }
 
 TEST_F(Garage, ANewTruckClosesThePopupAndStopsItsTurntable) {
@@ -114,7 +104,7 @@ TEST_F(Garage, ANewTruckClosesThePopupAndStopsItsTurntable) {
     hand.drag({300, 300}, {360, 300});
     VehicleDrawController::Instance->gainVehicle(Rig, VehicleDrawSource::Achievement);
     wait(0.5);
-    EXPECT_EQ(Sight::take().popups, Names{});
+    EXPECT_EQ(sight().popups, Names{});
     const engine::Quat atClosing = stand.rotation;
     wait(5);
     EXPECT_EQ(stand.rotation, atClosing);
@@ -127,13 +117,13 @@ TEST_F(Garage, TheProductLinkNeedsItsRemoteSwitchAndOpensOnlyOnTheWeb) {
         startAfresh();
         const auto* browser = scripted::install<Browser>(platform::services().linkOpener);
         openFirstOfRigs(1);
-        EXPECT_FALSE(Sight::take().find("btn_onlineShop"));
+        EXPECT_FALSE(sight().find("btn_onlineShop"));
         tap("btn_close");
 
         scripted::install<scripted::RemoteConfig>(platform::services().remoteConfig)->remote["amazonBtn"] = true;
         RemoteConfigController::Instance->init();
         tap("btn_vehicle");
-        EXPECT_FALSE(Sight::take().find("btn_qr"));
+        EXPECT_FALSE(sight().find("btn_qr"));
         tap("btn_onlineShop");
         EXPECT_EQ(browser->opened.size(), opened) << link;
     }
