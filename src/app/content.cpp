@@ -15,6 +15,7 @@
 #include "world/data_rules.h"
 #include "world/terrain/layout_rules.h"
 #include "world/traffic/traffic_profile.h"
+#include "missions/trains/train_profile.h"
 
 namespace haulton {
 
@@ -31,6 +32,7 @@ void checkContent() {
     checkMissionData();
     checkVehicleData();
     checkTrafficData();
+    checkTrainData();
     checkServicesData();
     checkFeatureData();
 }

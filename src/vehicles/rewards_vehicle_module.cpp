@@ -35,10 +35,7 @@ void RewardsVehicleModule::onVehicleReturnedPool(Vehicle* returned) {
 }
 
 void RewardsVehicleModule::enableVFX(bool enable, bool checkSelected) {
-    if (!enable)
-        vfx.stop();
-    else if (!(checkSelected && _selected))
-        vfx.play();
+    if (!(enable && checkSelected && _selected)) vfx.setActive(enable);
 }
 
 void RewardsVehicleModule::report(const char* what) const {

@@ -18,7 +18,7 @@ public:
     // Runs after every claim.
     static inline engine::RunLocal<engine::Action> ClaimRewardsAction;
 
-    RewardsVehicleModule(AutoDrivenVehicle& truck, bool needsAd, engine::ParticleSystem& highlight,
+    RewardsVehicleModule(AutoDrivenVehicle& truck, bool needsAd, engine::Node& highlight,
                          const std::vector<RewardsVehicleOption>& table)
         : vehicle(truck), ad(needsAd), vfx(highlight), rewards(table) {}
 
@@ -43,7 +43,7 @@ private:
 
     AutoDrivenVehicle& vehicle;
     const bool ad;
-    engine::ParticleSystem& vfx;
+    engine::Node& vfx;
     const std::vector<RewardsVehicleOption>& rewards;
     bool _selected = false, _claimed = false;
     MapType _workingMap = MapType::Common;

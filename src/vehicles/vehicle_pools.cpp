@@ -11,6 +11,7 @@
 #include "vehicles/wheel.h"
 #include "world/path_follower.h"
 #include "world/traffic/traffic_module.h"
+#include "vehicles/views/gift_marker.h"
 
 namespace haulton {
 namespace {
@@ -18,8 +19,8 @@ namespace {
 using engine::Node;
 using engine::Vec3;
 
-// A gift is small and on the move, so a tap near it counts.
-constexpr Vec3 GiftTapCenter{0, 2, 0}, GiftTapSize{3.6f, 4.5f, 5};
+// A gift is small and on the move, so a tap near it, or on its marker, counts.
+constexpr Vec3 GiftTapCenter{0, 3, 0}, GiftTapSize{3.2f, 6, 4.6f};
 
 const TrafficProfile& traffic() {
     return engine::document<TrafficProfile>();
@@ -52,10 +53,13 @@ void buildSpecialTruck(Node& node) {
     auto& truck = addVehicle<AutoDrivenVehicle>(node, node.name, traffic().specialSpeed);
     truck.useIndicator = false;
     addWheels(truck);
-    node.getInChildren<engine::Selectable>()->collider = engine::Collider::box(GiftTapCenter, GiftTapSize);
+    Node& body = *node.findNode("body");
+    body.get<engine::Selectable>()->collider = engine::Collider::box(GiftTapCenter, GiftTapSize);
     const bool ad = node.name == TrafficProfile::ID_AdVehicle;
-    auto& highlight = node.spawn<engine::ParticleSystem>("vfx", traffic().highlight);
-    highlight.node().position = engine::Up;
+    Node& highlight = body.addChild("vfx", false);
+    highlight.position = engine::Up;
+    highlight.add<engine::ParticleSystem>(traffic().highlight);
+    highlight.add<GiftMarker>(ad);
     node.add<RewardsVehicleModule>(truck, ad, highlight, ad ? traffic().adRewards : traffic().giftRewards);
 }
 
@@ -63,7 +67,8 @@ void buildSpecialTruck(Node& node) {
 
 void addVehiclePools() {
     PoolSystem& pools = *PoolSystem::Instance;
-    for (const VehicleProfile& profile : engine::table<VehicleProfile>()) pools.addPool({profile.ID, buildTruck});
+    for (const VehicleProfile& profile : engine::table<VehicleProfile>())
+        if (engine::hasModel(profile.ID)) pools.addPool({profile.ID, buildTruck});
     for (const MapTraffic& map : traffic().maps)
         for (const std::string& ID : map.auto_IDs) pools.addPool({ID, buildCar});
     for (const char* ID : {TrafficProfile::ID_GiftVehicle, TrafficProfile::ID_AdVehicle})

@@ -4,6 +4,7 @@
 #include "engine/scene/engine.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -22,8 +23,14 @@ Mat4 Node::localMatrix() const {
     return matrix;
 }
 
+// Most nodes only group others, and need no multiplication.
 Mat4 Node::worldMatrix() const {
-    return parentNode ? parentNode->worldMatrix() * localMatrix() : localMatrix();
+    std::optional<Mat4> matrix;
+    for (const Node* step = this; step; step = step->parentNode) {
+        if (step->position == Vec3(0) && step->rotation == NoRotation && step->scale == Vec3(1)) continue;
+        matrix = matrix ? step->localMatrix() * *matrix : step->localMatrix();
+    }
+    return matrix.value_or(Mat4(1));
 }
 
 Vec3 Node::worldPosition() const {

@@ -7,10 +7,12 @@
 #include "missions/views/mission_page_ui_controller.h"
 #include "missions/views/popup_mission_completed.h"
 #include "missions/views/rss_listing_popup_controller.h"
+#include "missions/trains/event_missions_transport_station.h"
 
 namespace haulton {
 
 void addMissionsScreens(engine::Node& screens, ui::PopupDatabase& popups) {
+    addTrainStations(screens);
     screens.spawn<MissionPageUIController>("MissionPageUIController");
     screens.spawn<MissionListingPopupController>("MissionListingPopupController");
     screens.spawn<RssListingPopupController>("RssListingPopupController");

@@ -12,6 +12,7 @@ using engine::Vec3;
 
 constexpr float _AlignAngle = 35;
 constexpr float _NextLaneSqrDist = 1.95f * 1.95f;
+constexpr float SameWayCosine = 0.7f;
 constexpr float CrawlSpeed = 2;
 
 constexpr float BodyWidth = 1.3f, SightWidth = 1.5f;
@@ -19,6 +20,10 @@ constexpr float BodyWidth = 1.3f, SightWidth = 1.5f;
 constexpr float BrakeGap = 1.2f, DecelerationGap = 3.4f;
 // Nobody pulls out right in front of another.
 constexpr float RoomBehind = 3;
+
+Vec3 headingOf(const Vehicle& vehicle) {
+    return vehicle.node().worldRotation() * engine::Forward;
+}
 
 // A box on a node of its own, from here to there along the vehicle.
 template <class Box> Box* addBox(engine::Node& parent, std::string name, float width, float from, float to) {
@@ -65,33 +70,40 @@ void TrafficModule::lookAlongPath() {
     eyes->setWorldRotation(engine::lookRotation(ahead - node().worldPosition()));
 }
 
+bool TrafficModule::goesBefore(const Vehicle& other, Detector detector) const {
+    return _vehicle->trafficOrder() >= other.trafficOrder() &&
+           engine::contains((other.trafficModule.*detector)->detectedVehicles, _vehicle);
+}
+
 bool TrafficModule::isHeldUp(Detector detector) const {
     return std::ranges::any_of((this->*detector)->detectedVehicles, [&](const Vehicle* other) {
-        if (isOppositeAndSeparated(*other)) return false;
-        const bool seesUs = engine::contains((other->trafficModule.*detector)->detectedVehicles, _vehicle);
-        if (seesUs && _vehicle->trafficOrder() >= other->trafficOrder()) return false;
+        if (isOppositeAndSeparated(*other) || goesBefore(*other, detector)) return false;
         std::vector<const Vehicle*> asked;
-        return detector != &TrafficModule::detector_brake || !isHoldingUp(*other, asked);
+        return detector != &TrafficModule::detector_brake || !isHoldingUp(*other, claimAgainst(*other), asked);
     });
 }
 
-// Whether the other waits for this vehicle through a chain of others, all of lower order. Three or
-// more can lock a junction in a ring, which only one of them must break.
-bool TrafficModule::isHoldingUp(const Vehicle& other, std::vector<const Vehicle*>& asked) const {
+// Driving on gains nothing for one that only stands in a queue, so those that wait to cross come first.
+TrafficModule::Claim TrafficModule::claimAgainst(const Vehicle& other) const {
+    return {glm::dot(headingOf(*_vehicle), headingOf(other)) < SameWayCosine, _vehicle->trafficOrder()};
+}
+
+// Whether the other waits for this vehicle through a chain of others, none with a better claim. Three
+// or more can lock each other in a ring, which just one of them must break.
+bool TrafficModule::isHoldingUp(const Vehicle& other, Claim own, std::vector<const Vehicle*>& asked) const {
     if (&other == _vehicle) return true;
     const TrafficModule& theirs = other.trafficModule;
-    if (other.trafficOrder() > _vehicle->trafficOrder() || other.actionState() != Vehicle::ActionState::Moving ||
-        !theirs.detector_brake->isAnyVehicleDetected() || !engine::addOnce(asked, &other))
-        return false;
+    if (other.actionState() != Vehicle::ActionState::Moving || !engine::addOnce(asked, &other)) return false;
     return std::ranges::any_of(theirs.detector_brake->detectedVehicles, [&](const Vehicle* next) {
-        return !theirs.isOppositeAndSeparated(*next) && isHoldingUp(*next, asked);
+        return !theirs.isOppositeAndSeparated(*next) && !theirs.goesBefore(*next, &TrafficModule::detector_brake) &&
+               theirs.claimAgainst(*next) <= own && isHoldingUp(*next, own, asked);
     });
 }
 
 bool TrafficModule::isOppositeAndSeparated(const Vehicle& other) const {
     // On level ground two forward axes differ by as much as the two right axes.
-    const Vec3 forward = node().worldRotation() * engine::Forward;
-    const Vec3 difference = forward - other.node().worldRotation() * engine::Forward;
+    const Vec3 forward = headingOf(*_vehicle);
+    const Vec3 difference = forward - headingOf(other);
     if (glm::dot(difference, difference) < _NextLaneSqrDist) return false;
     const Vec3 toOther = other.node().worldPosition() - node().worldPosition();
     return glm::dot(forward, toOther) < glm::length(toOther) * std::cos(glm::radians(_AlignAngle));

@@ -9,7 +9,7 @@ class VehicleBody;
 class VehicleDetector;
 
 // A driver's eyes: whether the vehicle may move, must slow down, or may appear where its path begins.
-// Of vehicles that wait for each other, the one with the highest traffic order drives on.
+// Of two vehicles that wait for each other, the one with the highest traffic order drives on.
 class TrafficModule : public engine::Component {
 public:
     // Where the vehicle's two ends are, along its z axis.
@@ -29,10 +29,14 @@ public:
 
 private:
     using Detector = VehicleDetector* TrafficModule::*;
+    // Whether the vehicle in the way is a crossing one; then the traffic order.
+    using Claim = std::pair<bool, int>;
 
     void onCreate() override;
     bool isHeldUp(Detector detector) const;
-    bool isHoldingUp(const Vehicle& other, std::vector<const Vehicle*>& asked) const;
+    bool goesBefore(const Vehicle& other, Detector detector) const;
+    Claim claimAgainst(const Vehicle& other) const;
+    bool isHoldingUp(const Vehicle& other, Claim own, std::vector<const Vehicle*>& asked) const;
     bool isOppositeAndSeparated(const Vehicle& other) const;
 
     const float tail, nose;

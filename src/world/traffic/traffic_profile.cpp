@@ -34,6 +34,8 @@ void checkTrafficData() {
     WholeFile.require(traffic.truckSpeed > 0, "truckSpeed", "must be above 0");
     WholeFile.require(traffic.carSpeed > 0, "carSpeed", "must be above 0");
     WholeFile.require(traffic.specialSpeed > 0, "specialSpeed", "must be above 0");
+    for (const char* ID : {TrafficProfile::ID_GiftVehicle, TrafficProfile::ID_AdVehicle})
+        WholeFile.require(engine::hasModel(ID), "", "the model {0} is missing", ID);
     checkRewards(traffic.giftRewards, "giftRewards");
     checkRewards(traffic.adRewards, "adRewards");
     for (const auto& [check, row] : engine::checkedRows(traffic.maps, TrafficProfile::File)) checkMap(check, row);

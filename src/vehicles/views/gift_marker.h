@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace haulton {
+
+// A bubble that bobs over the gift truck or the ad truck for as long as its node is active.
+class GiftMarker : public engine::Component {
+public:
+    explicit GiftMarker(bool needsAd) : ad(needsAd) {}
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void build();
+
+    const bool ad;
+    engine::Handle<engine::Node> bubble;
+};
+
+} // namespace haulton
