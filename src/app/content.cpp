@@ -9,13 +9,13 @@
 #include "engine/world3d/models.h"
 #include "features/data_rules.h"
 #include "missions/data_rules.h"
+#include "missions/trains/train_profile.h"
 #include "platform/desktop/sandbox_store.h"
 #include "services/data_rules.h"
 #include "vehicles/data_rules.h"
 #include "world/data_rules.h"
 #include "world/terrain/layout_rules.h"
 #include "world/traffic/traffic_profile.h"
-#include "missions/trains/train_profile.h"
 
 namespace haulton {
 

@@ -8,10 +8,10 @@
 #include "vehicles/auto_driven_vehicle.h"
 #include "vehicles/rewards_vehicle_module.h"
 #include "vehicles/vehicle_profile.h"
+#include "vehicles/views/gift_marker.h"
 #include "vehicles/wheel.h"
 #include "world/path_follower.h"
 #include "world/traffic/traffic_module.h"
-#include "vehicles/views/gift_marker.h"
 
 namespace haulton {
 namespace {

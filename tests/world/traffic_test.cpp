@@ -90,9 +90,12 @@ TEST_F(Traffic, OfTrucksThatBlockEachOtherTheHighestOrderDrivesOn) {
     // Two that meet at a crossing; four that each stand before the side of the next.
     const std::vector<std::vector<std::pair<Vec3, Vec3>>> tangles{
         {{{-1.7f, 0, 0}, {1, 0, 0}}, {{0, 0, -1.7f}, {0, 0, 1}}},
-        {{{-1.6f, 0, 1.4f}, {1, 0, 0}}, {{1.4f, 0, 1.6f}, {0, 0, -1}}, {{1.6f, 0, -1.4f}, {-1, 0, 0}},
+        {{{-1.6f, 0, 1.4f}, {1, 0, 0}},
+         {{1.4f, 0, 1.6f}, {0, 0, -1}},
+         {{1.6f, 0, -1.4f}, {-1, 0, 0}},
          {{-1.4f, 0, -1.6f}, {0, 0, 1}}}};
-    data.table<VehicleProfile>().assign(1, *engine::findBy(data.table<VehicleProfile>(), &VehicleProfile::ID, "truck_boxVan"));
+    data.table<VehicleProfile>().assign(
+        1, *engine::findBy(data.table<VehicleProfile>(), &VehicleProfile::ID, "truck_boxVan"));
     for (const auto& tangle : tangles) {
         startAfresh();
         std::vector<Vehicle*> trucks;

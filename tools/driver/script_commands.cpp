@@ -7,6 +7,7 @@
 #include "driver/sight.h"
 #include "engine/base/lists.h"
 #include "engine/base/text.h"
+#include "world/traffic/traffic_profile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -58,6 +59,17 @@ void Script::addTimeCommands() {
             rig.wait(SettlingSeconds);
         }
         rig.wait(SettlingSeconds);
+    };
+    commands["send-gift"] = [this](Words& words) {
+        const std::string kind = words.word();
+        if (kind != "free" && kind != "ad") throw Failure("a gift is either free or ad");
+        auto& traffic = rig.data.document<haulton::TrafficProfile>();
+        traffic.firstSpecialVehicleDelay = 0;
+        for (haulton::MapTraffic& map : traffic.maps) {
+            map.startSimulationLv = 1;
+            map.pr_adVehicle = kind == "ad" ? 1 : 0;
+        }
+        rig.away(0);
     };
     commands["settle"] = [this](Words&) { rig.settle(); };
     commands["background"] = [this](Words& words) { rig.background(words.number()); };

@@ -1,13 +1,13 @@
 #include "ui/screens.h"
 
 #include "engine/widgets/popup.h"
+#include "missions/trains/event_missions_transport_station.h"
 #include "missions/views/event_mission_popup_info.h"
 #include "missions/views/event_mission_ui_controller.h"
 #include "missions/views/mission_listing_popup_controller.h"
 #include "missions/views/mission_page_ui_controller.h"
 #include "missions/views/popup_mission_completed.h"
 #include "missions/views/rss_listing_popup_controller.h"
-#include "missions/trains/event_missions_transport_station.h"
 
 namespace haulton {
 

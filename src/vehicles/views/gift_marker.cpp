@@ -1,7 +1,7 @@
 #include "vehicles/views/gift_marker.h"
 
-#include "engine/widgets/builder.h"
 #include "core/effects/motions.h"
+#include "engine/widgets/builder.h"
 #include "ui/ui_sprite_container.h"
 #include "vehicles/vehicles_controller.h"
 #include "world/views/over_city.h"
