@@ -36,7 +36,7 @@ RewardLook lookOf(const DailyShopProduct& product) {
 
 void ShopCard::buildCard(ui::Builder& b, std::string buttonName, engine::Action onBuy, engine::Action onInfo) {
     b.card().padding({16, 16, theme::Gap, 22}).tall().row([&] {
-        img_bg = b.well().padding(theme::Margin, theme::Gap).grow(PictureShare).stack([&] {
+        img_bg = b.well().padding(theme::Gap).grow(PictureShare).stack([&] {
             img_icon = b.image("img_icon", 0);
             if (onInfo) addInfoButton(b, std::move(onInfo));
         });
@@ -115,11 +115,11 @@ void ShopUIPageDiamondBtn::updateBtn(int inAppPurchaseIndex) {
 
 // In rows of one, two and three, as far as they go.
 void ShopUIPageDiamondBtn::heapUp(int diamonds) {
-    constexpr float Alone = 170, Shrink = 15, Overlap = -26;
-    const float size = Alone - Shrink * static_cast<float>(diamonds);
+    constexpr float Largest = 160, HeapWidth = 226, Overlap = -24;
     std::vector<int> rows;
     for (int width = diamonds > 3 ? 3 : 2; diamonds > 0; diamonds -= width--)
         rows.insert(rows.begin(), std::min(width, diamonds));
+    const float size = std::min(Largest, (HeapWidth + Overlap) / static_cast<float>(rows.back()) - Overlap);
 
     ui::Builder b(*img_icon);
     b.sunburst(theme::IconHuge + theme::GapLarge, theme::White);

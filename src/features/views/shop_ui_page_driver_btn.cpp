@@ -84,7 +84,9 @@ void ShopDriverBuyBtn::showGoods() {
 void ShopUIPageDriverBtn::build(ui::Builder& b) {
     b.card().gap(theme::GapSmall).column([&] {
         tmp_name = b.text("tmp_name");
-        img_bg = b.well().grow().center().stack([&] { img_driver = b.image("img_driver", theme::IconHuge); });
+        img_bg = b.well().grow().padding(theme::IconSmall, theme::GapLarge).stack([&] {
+            img_driver = b.image("img_driver", 0);
+        });
         tmp_terms = b.text("tmp_terms", theme::Hint);
         auto options = b.row().gap(theme::GapSmall).height(FootHeight).stretch();
         list_buybtn.in(options);
