@@ -10,7 +10,7 @@ struct HouseAd {
     // A rewarded ad may be closed early, and then pays nothing; any other must run to its end.
     bool rewarded = false;
     float seconds = 0;
-    // Call when the countdown has run out.
+    // Call before `close`, if the countdown has run out.
     engine::Action finish;
     // Call when the ad has left the screen.
     engine::Action close;

@@ -211,6 +211,8 @@ void FullScreenAd::onShowed() {
 void FullScreenAd::onFailedShowing() {
     engine::log::info("- AMC - On{0}FailedShowing", type);
     tryingToShow = false;
+    // One that fails after it has opened is never closed.
+    if (std::exchange(showed, false)) (*wiring.audioFinished.event)();
     updateNextAutoShowTime();
     announceEnd(*wiring.failedShowing.event);
 }

@@ -26,15 +26,18 @@ void WatchAdController::showRewardAd(std::string_view adReason, engine::Action a
     engine::log::info("Show reward ad for {0}", adReason);
     _rewardAd = {std::move(action_success), std::move(action_failure)};
     _completedAd = false;
-    _isRewardAdUp = true;
+    // The ad that is up already serves the later request.
+    if (!std::exchange(_isRewardAdUp, true)) startRewardAd();
 
+    AnalyticsController::Instance->logEvent("watch_ad", {{"reason", adReason}});
+    AnalyticsController::Instance->logEvent("total_watched_ads");
+}
+
+void WatchAdController::startRewardAd() {
     if (engine::isDevelopment())
         startRoutine(simulateRewardAd());
     else if (!Mediation::Instance->isIncentivizedAdAvailable() || !Mediation::Instance->showIncentivizedAd())
         onIncentivizedAdFailedShowing();
-
-    AnalyticsController::Instance->logEvent("watch_ad", {{"reason", adReason}});
-    AnalyticsController::Instance->logEvent("total_watched_ads");
 }
 
 void WatchAdController::onIncentivizedAdCompleted() {

@@ -28,6 +28,7 @@ private:
 
     void onEnable() override;
 
+    void startRewardAd();
     void onIncentivizedAdCompleted();
     void onIncentivizedAdClosed();
     void onIncentivizedAdFailedShowing();

@@ -2,10 +2,13 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/popup.h"
+#include "platform/services.h"
 #include "services/app_audio_controller.h"
 #include "services/views/daily_ads_ui_controller.h"
 #include "services/views/daily_ads_ui_popup_info.h"
+#include "services/views/house_ad_popup.h"
 #include "services/views/interstitial_ads_popup_info.h"
+#include "services/views/purchase_sheet_popup.h"
 #include "services/views/rating_system_controller.h"
 #include "services/views/settings_ui_controller.h"
 
@@ -18,6 +21,9 @@ void addServicesScreens(engine::Node& screens, ui::PopupDatabase& popups) {
     screens.spawn<RatingSystemController>("RatingSystemController");
     popups.add<DailyAdsUIPopupInfo>("uiPopup_dailyAdsMission");
     popups.add<InterstitialAdsPopupInfo>("uiPopup_interstitialAds");
+    popups.add<HouseAdPopup>(HouseAdPopup::Name);
+    popups.add<PurchaseSheetPopup>(PurchaseSheetPopup::Name);
+    platform::services().presenter = {HouseAdPopup::present, PurchaseSheetPopup::present};
 }
 
 } // namespace haulton
