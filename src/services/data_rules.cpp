@@ -6,6 +6,7 @@
 #include "services/daily_ads_controller.h"
 #include "services/deep_link_controller.h"
 #include "services/interstitial_controller.h"
+#include "services/settings_page_profile.h"
 #include "services/sounds_profile.h"
 
 namespace haulton {
@@ -46,6 +47,13 @@ void checkCodes() {
         check.require(!platform::originOf(prefix).empty(), "acceptDeepLinkPrefixes", "must begin with a scheme");
 }
 
+void checkSettingsPage() {
+    const auto& profile = engine::document<SettingsPageProfile>();
+    const engine::RowCheck check{SettingsPageProfile::File};
+    check.require(platform::isWebLink(profile.privacyPolicyURL), "privacyPolicyURL", "must be an http(s) link");
+    check.require(platform::isWebLink(profile.termsOfServiceURL), "termsOfServiceURL", "must be an http(s) link");
+}
+
 void checkSounds() {
     const auto& profile = engine::document<SoundsProfile>();
     for (const auto* list : {&profile.audioClass, &profile.bgmAudioClass})
@@ -60,6 +68,7 @@ void checkServicesData() {
     checkDailyAds();
     checkSponsorRewards();
     checkCodes();
+    checkSettingsPage();
     checkSounds();
 }
 

@@ -12,10 +12,7 @@ namespace haulton {
 class EconomyTest : public GameTest {
 protected:
     EconomyTest() {
-        rig.options.prepare = [this](platform::Services& services) {
-            outbox.standInFor(services);
-            services.presenter.showHouseAd = [](const platform::HouseAd&) {};
-        };
+        rig.options.prepare = [this](platform::Services& services) { outbox.standInFor(services); };
     }
     ~EconomyTest() override { rig.kill(); }
 

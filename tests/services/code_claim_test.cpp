@@ -1,6 +1,5 @@
 #include "driver/sight.h"
 #include "platform/camera.h"
-#include "services/code_scanner.h"
 #include "services/deep_link_controller.h"
 #include "services/views/qr_reader.h"
 #include "support/game_test.h"
@@ -55,13 +54,10 @@ TEST_F(CodeClaim, APictureOfAQRCodeEndsInOneTruckAndOneConfirmation) {
     server.answer("/fn/claim", {Granted});
     const std::size_t before = trucks();
 
-    auto& scanner = engine::Engine::current().root().spawn<CodeScanner>("Scanner");
-    scanner.OnDecoded.subscribe(&scanner, [&](const std::string& text) {
-        scanner.stop();
-        QRReader::OnCodeDetected(text, server.url("/c/"));
-    });
-    ASSERT_TRUE(platform::services().camera->start());
-    scanner.start();
+    for (const char* button : {"btn_keys", "btn_scanCode"}) {
+        wait(1);
+        hand.tap(button);
+    }
     rig.settle();
 
     const std::string parameters = fmt::format(R"({{"code":"{0}","push":true,"uID":"{1}"}})", Code, gameData().ID);
@@ -69,6 +65,8 @@ TEST_F(CodeClaim, APictureOfAQRCodeEndsInOneTruckAndOneConfirmation) {
     EXPECT_THAT(server.requests("/fn/confirmClaim"), ElementsAre(parameters));
     EXPECT_EQ(trucks(), before + 1);
     EXPECT_FALSE(isBlocked());
+    EXPECT_EQ(driver::Sight::take().state, "DrawResult");
+    EXPECT_FALSE(platform::services().camera->isPlaying());
 
     restart();
     open(Link);

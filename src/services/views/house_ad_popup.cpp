@@ -56,7 +56,11 @@ void HouseAdPopup::build(ui::Builder& b) {
         buildPitch(b, poster);
         buildRoad(b, poster);
     });
-    b.chip("tmp_adMark").at(ui::anchor::TopLeft, theme::GapLarge).skin(theme::Pill)->text->setKey("houseAd_mark");
+    b.box()
+        .skin(theme::Pill)
+        .padding(theme::Margin, theme::GapSmall)
+        .at(ui::anchor::TopLeft, theme::IconSmall)
+        .stack([&] { b.label("houseAd_mark", theme::LightCaption); });
     buildCountdown(b);
 }
 

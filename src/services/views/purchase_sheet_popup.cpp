@@ -17,7 +17,7 @@ void PurchaseSheetPopup::present(platform::PurchaseSheet sheet) {
 void PurchaseSheetPopup::build(ui::Builder& b) {
     b.popup().setLayer(ui::Layer::System);
     b.popup().OnHideStarted.subscribe(this, [this] { engine::run(confirmed ? sheet.confirm : sheet.cancel); });
-    b.frame({.title = "sandbox_title", .color = theme::Ink}, [&] {
+    b.frame({.title = "sandbox_title", .color = theme::Purple}, [&] {
         b.card().gap(theme::GapLarge).center().row([&] {
             dialog::showcase(b).icon("🛒");
             b.box().gap(0).left().column([&] {
