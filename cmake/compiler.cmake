@@ -15,6 +15,8 @@ add_link_options(LINKER:--as-needed)
 
 if(HAULTON_SANITIZERS)
     add_compile_options(-fsanitize=${HAULTON_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # Instrumented calls through pointers to members set this warning off without cause.
+    add_compile_options(-Wno-maybe-uninitialized)
     add_link_options(-fsanitize=${HAULTON_SANITIZERS})
 endif()
 
