@@ -63,6 +63,11 @@ void UIController::uiOpen(bool open) {
     OnUIOpen(open);
 }
 
+void UIController::reportCityCover() {
+    uiOpen(_currentState != SceneState::Game || PopupUIController::Instance->isAnyPopupOpen() ||
+           DriverProgressUIController::Instance->isOn());
+}
+
 void UIController::openPage(SceneState page, const char* eventName) {
     if (_currentState == page) return;
     setState(page);

@@ -49,6 +49,8 @@ public:
     void setStateToVehicle() { setState(SceneState::Vehicles); }
     void sendEvent(const std::string& eventName);
     void uiOpen(bool open);
+    // Tells uiOpen whether a page, a popup or the drivers' panel covers the city now.
+    void reportCityCover();
 
     // Pages. Each does nothing when its page is the current one.
     void toMainScene();

@@ -205,7 +205,7 @@ void UIController::onRewardsClaimed(bool ad, CurrencyAmount currencyAmount, Prod
 void UIController::onUIOpen(bool open) {
     if (_currentState != SceneState::Game) return;
     log::info("UIC -Popup set UI open: {0}", open);
-    uiOpen(open);
+    reportCityCover();
 }
 
 } // namespace haulton

@@ -1,12 +1,10 @@
 #include "missions/views/mission_page_vehicle_btn.h"
 
-#include "core/utils.h"
 #include "economy/products_controller.h"
 #include "engine/base/numbers.h"
 #include "missions/building_missions_controller.h"
 #include "missions/views/mission_page_ui_controller.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_sprite_container.h"
 #include "ui/views/prices.h"
 #include "vehicles/vehicles_controller.h"
 #include "world/buildings_controller.h"
@@ -19,7 +17,7 @@ using enum MissionPageVehicleState;
 void MissionPageVehicleBtn::build(ui::Builder& b) {
     auto row = b.card("btn_vehicle", [this] { ui_clicked_vehicleBtn(); });
     card = row.height(Height).padding(theme::Gap, 0).row([&] {
-        img_bg = b.well().padding(theme::GapTiny, 0).stack([&] { img_icon = b.image("img_truck", 108); });
+        buildPortrait(b);
         b.column([&] { buildInfo(b); }).gap(theme::GapTiny).grow();
         buildActions(b);
     });
@@ -147,8 +145,7 @@ void MissionPageVehicleBtn::updateBtnInfo() {
         UIController::updateTime(vehicles.getTimeForMission(*buildingMissionData), *tmp_speed_needTime, "", false);
     }
     localize_name->setKey(model.title);
-    img_icon->setSprite(model.icon);
-    img_icon->setActive(bool(model.icon));
+    showTruck(model);
 }
 
 void MissionPageVehicleBtn::updateBtnState() {
@@ -168,9 +165,7 @@ void MissionPageVehicleBtn::updateBtnState() {
 
 void MissionPageVehicleBtn::updateBtnBG() {
     const VehicleRank rank = VehiclesController::Instance->getVehicleProfileBySubID(subVehicleData->subID).rank;
-    if (rank == VehicleRank::None) return;
-    img_bg->skin.fill = theme::RankGrounds[static_cast<int>(rank)];
-    img_infoBg->setRank(static_cast<int>(rank));
+    if (rank != VehicleRank::None) img_infoBg->setRank(static_cast<int>(rank));
 }
 
 void MissionPageVehicleBtn::enableDispatchBtn(bool on) {
@@ -178,10 +173,6 @@ void MissionPageVehicleBtn::enableDispatchBtn(bool on) {
     tmp_idleHint->setActive(!on && isIdle());
     card->setStyle(on ? theme::SelectedCardButton : theme::CardButton);
     if (currentState == Resource_finished) card->skin.fill = theme::PaleGreen;
-}
-
-int MissionPageVehicleBtn::secondsLeft() const {
-    return engine::toInt((currentVechicleJobData->completeDate - Tembro::Utils::GetLocalDateTime()).totalSeconds());
 }
 
 int MissionPageVehicleBtn::getInstantPrice() const {
@@ -193,14 +184,13 @@ void MissionPageVehicleBtn::update() {
 }
 
 void MissionPageVehicleBtn::updateCountdown() {
-    const int left = secondsLeft();
+    const int left = secondsLeft(*currentVechicleJobData);
     const int whole = std::max(1, isSource() ? engine::toInt(cargo().collectionTime) : buildingMissionData->timeNeeded);
     img_speedup_timeBar->setValue(static_cast<float>(whole - std::max(left, 0)) / static_cast<float>(whole));
     working = left >= 0;
     if (!working) return;
     UIController::updateTime(left, *img_speedup_timeBar->label, "", true);
-    go_speedup->setIcon(UISpriteContainer::Instance->spr_speedup);
-    go_speedup->setText(fmt::format("💎 {0}", getInstantPrice()));
+    showSpeedupPrice(*go_speedup, *currentVechicleJobData);
 }
 
 void MissionPageVehicleBtn::onSubVehicleJobTimeReached(VehicleJobType type, const std::string& subDataID) {

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "engine/base/enum.h"
-#include "engine/widgets/builder.h"
+#include "vehicles/views/truck_job_row.h"
 
 namespace haulton {
 
 enum class VehicleJobType : int;
 struct BuildingData;
 struct BuildingMissionData;
-struct ProductProfile;
 struct SubVehicleData;
-struct VehicleJobData;
 
 // The "time" states are those at a building that runs no mission. A tax office counts as a resource.
 ENGINE_ENUM(MissionPageVehicleState, Mission_time_working, Mission_time_idling, Mission_resource_working,
@@ -18,10 +16,8 @@ ENGINE_ENUM(MissionPageVehicleState, Mission_time_working, Mission_time_idling, 
 
 // One truck as it is seen from one building: a row of the building page, from which the truck is
 // selected, sent, hurried and unloaded.
-class MissionPageVehicleBtn : public engine::Component {
+class MissionPageVehicleBtn : public TruckJobRow {
 public:
-    static constexpr float Height = 140;
-
     static inline engine::Event<MissionPageVehicleBtn&> OnSelectingVehicleBtn, OnDispatchVehicle;
     static inline engine::Event<> OnGetResource;
 
@@ -59,13 +55,11 @@ private:
     bool isOutOfStock() const;
     const ProductProfile& cargo() const;
     std::string loadText(int capacity) const;
-    int secondsLeft() const;
     void updateBtnInfo();
     void updateBtnState();
     void updateBtnBG();
     void updateCountdown();
     bool dispatch();
-    void holdBackSpeedup();
 
     const SubVehicleData* subVehicleData = nullptr;
     const BuildingData* buildingData = nullptr;
@@ -75,9 +69,8 @@ private:
     bool working = false;
 
     ui::Button *card = nullptr, *go_speedup = nullptr, *go_finish = nullptr;
-    ui::Widget* img_bg = nullptr;
     ui::Chip* img_infoBg = nullptr;
-    ui::Image *img_icon = nullptr, *img_product = nullptr;
+    ui::Image* img_product = nullptr;
     ui::Text *localize_name = nullptr, *tmp_cap = nullptr, *tmp_speed_amount = nullptr, *tmp_speed_needTime = nullptr;
     ui::Text* tmp_idleHint = nullptr;
     ui::ProgressBar* img_speedup_timeBar = nullptr;

@@ -1,12 +1,10 @@
 #include "missions/views/mission_page_vehicle_btn.h"
 
 #include "economy/products_controller.h"
-#include "economy/storage_controller.h"
 #include "missions/building_mission_data.h"
 #include "missions/views/mission_page_ui_controller.h"
 #include "services/app_audio_controller.h"
-#include "ui/popup_ui_controller.h"
-#include "ui/ui_controller.h"
+#include "ui/views/double_tap.h"
 #include "vehicles/vehicles_controller.h"
 #include "world/building_data.h"
 
@@ -14,8 +12,6 @@ namespace haulton {
 namespace {
 
 namespace log = engine::log;
-
-constexpr float DoubleTapSeconds = 0.35f;
 
 MissionPageUIController& page() {
     return *MissionPageUIController::Instance;
@@ -33,14 +29,8 @@ void MissionPageVehicleBtn::ui_clicked_vehicleBtn() {
 void MissionPageVehicleBtn::ui_clicked_dispatch() {
     if (!isIdle() || !dispatch()) return;
     AppAudioController::playSFX("confirm_manufactory");
-    holdBackSpeedup();
+    holdBackFromDoubleTap(*go_speedup);
     OnDispatchVehicle(*this);
-}
-
-// The button that costs diamonds may appear under the finger, and must not catch the rest of a double tap.
-void MissionPageVehicleBtn::holdBackSpeedup() {
-    go_speedup->interactive = false;
-    callAfter(DoubleTapSeconds, [this] { go_speedup->interactive = true; });
 }
 
 bool MissionPageVehicleBtn::dispatch() {
@@ -61,11 +51,8 @@ bool MissionPageVehicleBtn::dispatch() {
 void MissionPageVehicleBtn::ui_clicked_speedup() {
     if (!currentVechicleJobData)
         return log::warning("Error - may not happen, didn't have vehicle job data, but instant finish the job");
-    VehiclesController& vehicles = *VehiclesController::Instance;
-    if (vehicles.canInstantCompleteJob(*currentVechicleJobData)) {
-        vehicles.instantCompleteJob(*currentVechicleJobData, true);
-        AppAudioController::playSFX("instantFinish");
-    } else if (secondsLeft() <= 0) {
+    if (tryInstantFinish(*currentVechicleJobData)) return;
+    if (secondsLeft(*currentVechicleJobData) <= 0) {
         log::info("It May finished tutorial without using instant finish");
     } else {
         page().redirectToShopDiamond(getInstantPrice());
@@ -78,19 +65,12 @@ void MissionPageVehicleBtn::ui_clicked_finish() {
     VehiclesController& vehicles = *VehiclesController::Instance;
     if (!vehicles.canClaimResources(subVehicleData->subID))
         return log::warning("Error - cant claim resources: {0}", subVehicleData->subID);
-    if (!StorageController::Instance->isStorageEnough(
-            ProductsController::Instance->getStorageNeeded(cargo().type, 1))) {
-        AppAudioController::playSFX("warning");
-        return PopupUIController::Instance->showPopupStorageRedirect([] {
-            page().closeMissionPage();
-            UIController::Instance->redirectToStorage();
-        });
-    }
+    if (!checkRoomToUnload(cargo(), [] { page().closeMissionPage(); })) return;
     log::info("MPVB - Clicked - Finish RSS");
     page().flyToStock(go_finish->icon->node());
     AppAudioController::playSFX("instantFinish_manufacture");
     vehicles.claimResources(subVehicleData->subID);
-    holdBackSpeedup();
+    holdBackFromDoubleTap(*go_speedup);
     updateBtn();
     OnGetResource();
 }
