@@ -155,7 +155,7 @@ float Vehicle::topSpeed() const {
 
 void Vehicle::controlMove() {
     float& pace = pathFollower.speed;
-    trafficModule.lookAlongPath();
+    trafficModule.lookAhead();
     if (!trafficModule.canMove()) {
         pace = 0;
         return pathFollower.pauseFollowPath();

@@ -109,6 +109,17 @@ TEST_F(Traffic, OfTrucksThatBlockEachOtherTheHighestOrderDrivesOn) {
     }
 }
 
+TEST_F(Traffic, ATruckPushesIntoAQueueThatNeverLetsItIn) {
+    Vehicle& across = drive({0, 0, 0}, {200, 0, 0});
+    across.speed = 0;
+    across.enableTurbo(false);
+    const Vehicle& waiting = drive({0, 0, -10}, {0, 0, 200});
+    wait(10);
+    EXPECT_LT(waiting.node().position.z, -2);
+    wait(10);
+    EXPECT_GT(waiting.node().position.z, 5);
+}
+
 // The cap of cars, and a dozen trucks at work.
 class RushHour : public Traffic, public testing::WithParamInterface<MapType> {
 protected:

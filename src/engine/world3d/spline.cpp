@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr int StepsPerBend = 10;
+constexpr float RadiansPerStep = glm::radians(9.f);
 constexpr float SamePlace = 1e-4f;
 
 Vec3 directionOr(Vec3 vector, Vec3 fallback) {
@@ -27,8 +27,10 @@ Spline::Spline(const std::vector<Vec3>& points, float cornerRadius) {
         const float reach = std::min(
             {cornerRadius, glm::distance(corners[i - 1], corner) / 2, glm::distance(corner, corners[i + 1]) / 2});
         const Vec3 from = corner - heading * reach, to = corner + onward * reach;
-        for (int step = 0; step <= StepsPerBend; ++step) {
-            const float t = static_cast<float>(step) / StepsPerBend;
+        const float angle = std::acos(std::clamp(glm::dot(heading, onward), -1.f, 1.f));
+        const int steps = std::max(2, static_cast<int>(std::round(angle / RadiansPerStep)));
+        for (int step = 0; step <= steps; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(steps);
             append(glm::mix(glm::mix(from, corner, t), glm::mix(corner, to, t), t),
                    directionOr(glm::mix(heading, onward, t), onward));
         }

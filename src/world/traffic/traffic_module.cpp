@@ -4,6 +4,7 @@
 #include "vehicles/vehicle.h"
 #include "vehicles/vehicle_detector.h"
 #include "world/path_follower.h"
+#include "engine/scene/engine.h"
 
 namespace haulton {
 namespace {
@@ -14,6 +15,8 @@ constexpr float _AlignAngle = 35;
 constexpr float _NextLaneSqrDist = 1.95f * 1.95f;
 constexpr float SameWayCosine = 0.7f;
 constexpr float CrawlSpeed = 2;
+// The seconds after which a vehicle pushes into a queue that never lets it in.
+constexpr float Patience = 12;
 
 constexpr float BodyWidth = 1.3f, SightWidth = 1.5f;
 // From the nose: where a vehicle stops, and where it begins to slow down.
@@ -56,6 +59,7 @@ void TrafficModule::init(Vehicle& vehicle) {
 void TrafficModule::reset() {
     for (VehicleDetector* detector : {detector_brake, detector_deceleration, detector_wholeBody}) detector->reset();
     eyes->rotation = engine::NoRotation;
+    secondsBlocked = 0;
 }
 
 void TrafficModule::enableBodies(bool on) {
@@ -65,7 +69,8 @@ void TrafficModule::enableBodies(bool on) {
     detector_wholeBody->setActive(!on);
 }
 
-void TrafficModule::lookAlongPath() {
+void TrafficModule::lookAhead() {
+    secondsBlocked = detector_brake->isAnyVehicleDetected() ? secondsBlocked + engine::time().delta : 0;
     const Vec3 ahead = _vehicle->pathFollower.pointAhead(nose + BrakeGap);
     eyes->setWorldRotation(engine::lookRotation(ahead - node().worldPosition()));
 }
@@ -78,8 +83,10 @@ bool TrafficModule::goesBefore(const Vehicle& other, Detector detector) const {
 bool TrafficModule::isHeldUp(Detector detector) const {
     return std::ranges::any_of((this->*detector)->detectedVehicles, [&](const Vehicle* other) {
         if (isOppositeAndSeparated(*other) || goesBefore(*other, detector)) return false;
+        if (detector != &TrafficModule::detector_brake) return true;
+        const Claim claim = claimAgainst(*other);
         std::vector<const Vehicle*> asked;
-        return detector != &TrafficModule::detector_brake || !isHoldingUp(*other, claimAgainst(*other), asked);
+        return !(claim.isCrossing && secondsBlocked > Patience) && !isHoldingUp(*other, claim, asked);
     });
 }
 

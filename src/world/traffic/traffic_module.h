@@ -19,8 +19,8 @@ public:
     void reset();
     // Without its bodies a vehicle is in nobody's way, and looks for room to appear.
     void enableBodies(bool on);
-    // Turns the detectors into the bend ahead, away from what stands beside it.
-    void lookAlongPath();
+    // In each frame of driving. Turns the detectors into the bend, away from what stands beside it.
+    void lookAhead();
 
     bool canMove() const { return !isHeldUp(&TrafficModule::detector_brake); }
     bool shouldDecelerate() const { return isHeldUp(&TrafficModule::detector_deceleration); }
@@ -29,8 +29,12 @@ public:
 
 private:
     using Detector = VehicleDetector* TrafficModule::*;
-    // Whether the vehicle in the way is a crossing one; then the traffic order.
-    using Claim = std::pair<bool, int>;
+    // To drive on although another vehicle is in the way. The greater one is the better.
+    struct Claim {
+        bool isCrossing;
+        int trafficOrder;
+        auto operator<=>(const Claim&) const = default;
+    };
 
     void onCreate() override;
     bool isHeldUp(Detector detector) const;
@@ -44,6 +48,7 @@ private:
     VehicleDetector *detector_brake = nullptr, *detector_deceleration = nullptr, *detector_wholeBody = nullptr;
     VehicleBody *body_back = nullptr, *body_front = nullptr, *body_waiting = nullptr;
     Vehicle* _vehicle = nullptr;
+    float secondsBlocked = 0;
 };
 
 } // namespace haulton
