@@ -1,10 +1,10 @@
 #include "world/traffic/traffic_module.h"
 
 #include "engine/base/lists.h"
+#include "engine/scene/engine.h"
 #include "vehicles/vehicle.h"
 #include "vehicles/vehicle_detector.h"
 #include "world/path_follower.h"
-#include "engine/scene/engine.h"
 
 namespace haulton {
 namespace {
