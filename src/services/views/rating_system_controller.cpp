@@ -17,7 +17,7 @@ public:
     void build(ui::Builder& b) {
         ui::Image* outline = b.icon("⭐", theme::IconLarge);
         outline->greyed = true;
-        outline->alpha = 0.45f;
+        outline->color = theme::Grey;
         go_star = b.icon("⭐", theme::IconLarge).hidden();
     }
 
