@@ -134,6 +134,7 @@ void EventMissionSet::showVFX() {
     const bool isInSight = claimed && popup->isShown();
     if (isInSight) dialog::liftShade(*popup);
     UIController& shell = *UIController::Instance;
+    shell.storageFullChecking();
     const auto isFirst = std::make_shared<bool>(true);
     for (EventMissionIndicator* reward : list_rewards) {
         const CurrencyType type = reward->currencyType;
