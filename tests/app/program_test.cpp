@@ -84,7 +84,9 @@ TEST_F(Programs, TheRealWindowTakesClicksAndLinksAndQuits) {
         rig.wait(1);
         const driver::Sight sight = driver::Sight::take();
         ASSERT_TRUE(sight.find("btn_confirm"));
-        yes = sight.find("btn_confirm")->tapPoint;
+        // At its left end, where a notice has its OK.
+        const ui::Rect button = sight.find("btn_confirm")->rect;
+        yes = button.origin + button.size * engine::Vec2(0.2f, 0.5f);
         rig.quit();
     }
 
@@ -101,7 +103,7 @@ TEST_F(Programs, TheRealWindowTakesClicksAndLinksAndQuits) {
     EXPECT_EQ(second.wait(), 0);
     EXPECT_THAT(second.errors(), HasSubstr("already running"));
 
-    // Escape asks whether to quit, and the click answers.
+    // A click dismisses the notice about that link. Then Escape asks whether to quit, and a click answers.
     const auto quitByHand = fmt::format(
         "xdotool mousemove 5 360 key Escape sleep 1 mousemove {0:.0f} {1:.0f} click 1 sleep 1", yes.x, yes.y);
     ASSERT_TRUE(eventually([&] { return Process(display + quitByHand).wait() == 0 && first.hasEnded(); }));
