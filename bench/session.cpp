@@ -1,0 +1,47 @@
+#include "session.h"
+
+#include "driver/hand.h"
+#include "driver/sight.h"
+#include "engine/base/log.h"
+#include "ui/ui_controller.h"
+
+namespace bench {
+
+Session::Session(const Save& save) : rig({.saveFolder = folder.path, .clock = save.clock}) {
+    save.copyTo(folder);
+    engine::log::openFile(folder / "haulton.log");
+    rig.start();
+    closeAll();
+    frame();
+}
+
+Session::Frame Session::frame(const engine::Action& deed) {
+    Frame took;
+    took.whole = Cost::of([&] {
+        took.logic = Cost::of([&] {
+            engine::run(deed);
+            rig.frame();
+        });
+        renderer.draw();
+        window.present();
+    });
+    return took;
+}
+
+void Session::closeAll() {
+    constexpr int MostSteps = 10;
+    driver::Hand hand(rig);
+    for (int steps = 0; steps < MostSteps; ++steps) {
+        rig.wait(1);
+        const driver::Sight sight = driver::Sight::take();
+        if (sight.find("btn_close"))
+            hand.tap("btn_close");
+        else if (!sight.popups.empty() || sight.state != "Game")
+            hand.back();
+        else
+            return;
+    }
+    throw driver::Failure("what is open does not close");
+}
+
+} // namespace bench
