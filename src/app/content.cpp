@@ -12,6 +12,7 @@
 #include "missions/trains/train_profile.h"
 #include "platform/desktop/sandbox_store.h"
 #include "services/data_rules.h"
+#include "tutorial/data_rules.h"
 #include "vehicles/data_rules.h"
 #include "world/data_rules.h"
 #include "world/terrain/layout_rules.h"
@@ -35,6 +36,7 @@ void checkContent() {
     checkTrainData();
     checkServicesData();
     checkFeatureData();
+    checkTutorialData();
 }
 
 } // namespace haulton

@@ -278,7 +278,7 @@ void GameController::OnLevelupOpen(bool on) {
     const LevelUnlock* unlock = map_lv_lvUnlock.find(playerLv());
     if (on || !unlock) return;
     if (unlock->map != MapType::Common) {
-        // The tutorial leads the way to the second map.
+        // The first journey to another map is the player's own, by the map page.
         if (unlock->map != MapType::Map2) loadMap(unlock->map);
     } else if (const auto shown = buildingToShow(*unlock)) {
         goToMap(shown->map, [this, shown] { inspectArea(shown->map, shown->building, false, nullptr); });

@@ -1,5 +1,6 @@
 #include "ui/navigation.h"
 
+#include "tutorial/views/tutorial_ui_controller.h"
 #include "ui/page.h"
 #include "ui/ui_controller.h"
 
@@ -34,6 +35,8 @@ void wireMainView(ui::NavigationGraph& graph, UIController& shell) {
             .shows(viewNameOf(SceneState::Game))
             .onEnter([&shell, refresh] { (shell.*refresh)(); })
             .onEnter([&shell] { shell.takeEvent_updatePlayerXP(); })
+            .onEnter([] { TutorialUIController::Instance->takeEvent_checkIsOpeningTutorial(); })
+            .on("isInTutorial", ui::NavigationGraph::Stay, [&shell] { shell.takeEvent_clearViewForTutorial(); })
             .onExit([&shell] { shell.takeEvent_leaveMainScene(); });
     };
     mainView(Main, &UIController::takeEvent_updateMainScene);

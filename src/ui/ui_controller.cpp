@@ -119,8 +119,9 @@ void UIController::readyAskForRate() {
     callAfter(1, &UIController::askForRating);
 }
 
+// During a step of the tutorial the question waits for the next level.
 void UIController::askForRating() {
-    RatingController::Instance->showRating(false);
+    if (!isInTutorial()) RatingController::Instance->showRating(false);
 }
 
 void UIController::clickedShop(ShopPageType tab) {

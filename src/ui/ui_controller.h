@@ -114,18 +114,18 @@ public:
     void takeEvent_vehicleResultBackToShop() { setStateToShop(); }
     void takeEvent_vehicleResultBackToVehicle() { setStateToVehicle(); }
     void takeEvent_playBGM();
+    void takeEvent_clearViewForTutorial();
 
     // What the tutorial's steps do for the player.
-    void tutorial_openCowAbattoir() { redirectToBuilding(MapType::Map1, BuildingType::CowAbattoir); }
     void tutorial_openResidence1() { redirectToBuilding(MapType::Map1, BuildingType::Residence1); }
     void tutorial_openBeefShop() { redirectToBuilding(MapType::Map1, BuildingType::BeefShop); }
     void tutorial_openTax() { redirectToBuilding(MapType::Map1, BuildingType::TaxOffice); }
     void tutorial_openWarehouse() { redirectToBuilding(MapType::Map1, BuildingType::Warehouse); }
     void tutorial_openTrainStation() { redirectToBuilding(MapType::Map1, BuildingType::TrainStation); }
+    void tutorial_showBuilding(BuildingType building);
     void tutorial_buyBuilding();
     void tutorial_backtoMenu() { toMainScene(); }
     void tutorial_openVehiclePage() { toVehiclePage(); }
-    void tutorial_toShopFrag() { redirectToDragFragment(); }
     void tutorial_toShopVehicle() { redirectToDrawVehicle(); }
     void tutorial_addKeys();
 

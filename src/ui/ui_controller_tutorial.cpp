@@ -1,12 +1,29 @@
 #include "core/game_controller.h"
 #include "tutorial/tutorial_controller.h"
-#include "tutorial/tutorial_profile.h"
+#include "tutorial/views/tutorial_hooks.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/ui_controller.h"
 #include "ui/views/hud.h"
+#include "world/maps_controller.h"
 #include "world/views/popup_buy_new_building_controller.h"
 
 namespace haulton {
+
+// A step that has waited finds the player anywhere, perhaps on another map.
+void UIController::tutorial_showBuilding(BuildingType building) {
+    takeEvent_clearViewForTutorial();
+    const auto pan = [this, building] { panToBuilding(MapType::Map1, building, nullptr); };
+    MapsController& maps = *MapsController::Instance;
+    if (maps.currentMap()->type == MapType::Map1)
+        pan();
+    else
+        maps.loadMap(MapType::Map1, 0, pan);
+}
+
+void UIController::takeEvent_clearViewForTutorial() {
+    closePanels();
+    if (_currentDisplayIndicator != DisplayIndicatorMode::Normal) updateIndicator(DisplayIndicatorMode::Normal);
+}
 
 void UIController::tutorial_buyBuilding() {
     if (auto* popup = PopupBuyNewBuildingController::Instance) popup->tutorial_clickedBuy();
@@ -14,11 +31,12 @@ void UIController::tutorial_buyBuilding() {
 
 void UIController::tutorial_addKeys() {
     GameController::Instance->addCurrency(100, CurrencyType::Key);
+    updateKeys();
 }
 
 void UIController::onTutorialNeedPinned(const TutorialProfile& profile) {
-    pinnedHintAction = profile.pinnedHintsEvents;
-    ownHud->showPinnedHint(profile.pinnedHint, profile.spr_icon, bool(pinnedHintAction));
+    pinnedHintAction = [&profile] { fireTutorialEvents(profile.pinnedHintsEvents, profile); };
+    ownHud->showPinnedHint(profile.pinnedHint, profile.spr_icon, !profile.pinnedHintsEvents.empty());
 }
 
 void UIController::onTutorialStepUIStarted(int step) {

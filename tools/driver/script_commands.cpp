@@ -4,6 +4,7 @@
 #include "driver/audit.h"
 #include "driver/bot/bot.h"
 #include "driver/monkey.h"
+#include "driver/pupil.h"
 #include "driver/sight.h"
 #include "engine/base/lists.h"
 #include "engine/base/text.h"
@@ -149,6 +150,7 @@ void Script::addPlayerCommands() {
         print(fmt::format(R"({{"level":{0},"days":{1:.2f},"minutesPlayed":{2:.1f},"clock":"{3}"}})", pace.level,
                           pace.days, pace.minutesPlayed, rig.clock.now()));
     };
+    commands["learn"] = [this](Words& words) { Pupil(rig).learnUntil(words.count()); };
     commands["monkey"] = [this](Words& words) { Monkey(rig).run(words.count()); };
     commands["audit"] = [this](Words&) {
         rig.application();

@@ -233,6 +233,21 @@ void FactoryPageUIController::redirectToShop() {
     UIController::Instance->redirectToShopDiamond();
 }
 
+// The first recipe, at once and for nothing: missing inputs and the diamonds for hurrying are given.
+void FactoryPageUIController::tutorial_startManufacture() {
+    if (!view->isShown() || !factory().getAllManufactureStatus(currentType).empty()) return;
+    const ManufactureProfile& recipe = *unlockedRecipes(currentType).front();
+    ProductsController& products = *ProductsController::Instance;
+    for (const auto& [input, amount] : recipe.inputs)
+        if (const int missing = amount - products.getProductsOwned(input); missing > 0)
+            products.addProductsOwned(input, missing);
+    if (!factory().canManufacture(recipe.output.product, false)) return;
+    startManufactureProduct(recipe.output.product);
+    const ManufactureStatus& job = factory().getAllManufactureStatus(currentType).front();
+    GameController::Instance->addCurrency(factory().getInstantCompleteManufacturePrice(job), CurrencyType::Diamond);
+    ui_clicked_instantFinish();
+}
+
 void FactoryPageUIController::tutorial_harvestProduct() {
     if (!view->isBuilt() || machineView->completedBtns.empty()) return engine::log::warning("No target btn");
     machineView->completedBtns[0].click();

@@ -41,6 +41,8 @@ public:
     void ui_clicked_upgrade();
     void ui_clicked_cancelSelected() { OnClickedCancelSelectedProduct(); }
 
+    // What the tutorial's steps do for the player, on the machine that is shown.
+    void tutorial_startManufacture();
     void tutorial_harvestProduct();
 
     void build(ui::Builder& b);

@@ -34,6 +34,8 @@ public:
 
     void layOut();
     void paint(Painter& painter);
+    // The root widgets that are active, back to front.
+    const std::vector<Widget*>& screens() const { return roots; }
     // Back to front.
     void visit(const Visitor& visitor);
     // What a pointer at this pixel lands on; null for the city.

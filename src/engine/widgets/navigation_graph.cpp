@@ -66,6 +66,7 @@ const NavigationGraph::Route* NavigationGraph::routeFor(std::string_view event) 
 }
 
 void NavigationGraph::follow(const Route& route) {
+    if (route.target == Stay) return engine::run(route.action);
     State* const next = route.target == Back ? previous : &state(route.target);
     if (!next) return;
     if (active) {

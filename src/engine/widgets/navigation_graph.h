@@ -29,6 +29,8 @@ class NavigationGraph : public engine::Component {
 public:
     // As a target: the state that was left for the current one.
     static constexpr auto Back = "<back>";
+    // As a target: no move, only the route's action.
+    static constexpr auto Stay = "<stay>";
 
     class State {
     public:

@@ -70,7 +70,6 @@ public:
     void tutorial_speedupTutorialVehicle();
     void tutorial_claimReward() { ui_clicked_claim(); }
     void tutorial_finishCattleShed();
-    void tutorial_upgradePage() { ui_clicked_upgradeTab(); }
     void tutorial_upgrade();
     void tutorial_instantFinishRssQuitely();
 

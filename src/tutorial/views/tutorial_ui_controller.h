@@ -3,15 +3,54 @@
 #include "engine/scene/singleton.h"
 #include "tutorial/tutorial_profile.h"
 
+#include <map>
+
+namespace ui {
+class Button;
+class Popup;
+class Widget;
+} // namespace ui
+
 namespace haulton {
 
-// PENDING: the popups of the tutorial's steps.
+// Opens each step's popup above every other screen, and reports when the player has finished it.
+// Between two popups it keeps taps off the game, so that a step finds things as the last one left them.
 class TutorialUIController : public engine::Singleton<TutorialUIController> {
 public:
-    static inline engine::Event<int> OnTutorialStepUIStart;
+    static constexpr engine::SecondCopy IfDuplicated{"Duplicated TutorialUIController", engine::log::Level::Warning};
+
+    static inline engine::Event<int> OnTutorialStepDone;
+    static inline engine::Event<int> OnTutorialStepUIStart; // the popup has finished appearing
     static inline engine::Event<const TutorialProfile&> OnTutorialNeedPinned;
 
-    bool isOpened() const { return false; }
+    static bool CloseTutorial(int step) { return Instance->closeTutorial(step); }
+
+    void openTutorial(int step);
+    // False when no popup of that step is open.
+    bool closeTutorial(int step);
+    bool isOpened() const { return !_d_tutorialPopup.empty(); }
+
+    // The navigation graph asks; the answer is a UI event, a frame later.
+    void takeEvent_checkIsOpeningTutorial() { startRoutine(answerIsOpeningTutorial()); }
+
+    // A new popup ignores taps for this long, so that a hasty one does not skip it.
+    float delayToTap = 0.5f;
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void lateUpdate() override;
+
+    const TutorialProfile* profileOf(int step) const;
+    void bindButtons(ui::Popup& popup, const TutorialProfile& profile);
+    void scheduleCloseEvent(const TutorialProfile& profile);
+    engine::Routine holdBack(engine::Handle<ui::Button> button);
+    engine::Routine answerIsOpeningTutorial();
+
+    std::map<int, const TutorialProfile*> _d_tutorialProfile;
+    std::map<int, engine::Handle<ui::Popup>> _d_tutorialPopup;
+    engine::Handle<engine::Task> closeEvent;
+    ui::Widget* shield = nullptr;
 };
 
 } // namespace haulton

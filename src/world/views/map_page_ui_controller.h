@@ -18,7 +18,6 @@ public:
 
     void clicked(MapType map);
     void ui_clicked_close();
-    void tutorial_toKansas() { clicked(MapType::Map2); }
 
     void build(ui::Builder& b);
 

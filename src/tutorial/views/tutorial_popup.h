@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/widgets/builder.h"
+
+namespace haulton {
+
+struct TutorialProfile;
+
+// The popup of most steps: the guide's message, and a cut-out with a pointing hand that follow the
+// step's target. The cut-out is the popup's own button, so the page below never sees a tap. Where
+// there is nothing to tap, or the target does not come, a button beside the message moves on.
+class TutorialPopup : public engine::Component {
+public:
+    void build(ui::Builder& b);
+    void updateInfo(const TutorialProfile& step);
+
+private:
+    void lateUpdate() override;
+    void buildSpeech(ui::Builder& b);
+    void buildPointer(ui::Builder& b);
+    void pointAt(const ui::Rect& pixels);
+
+    const TutorialProfile* profile = nullptr;
+    ui::Rect target;
+    float secondsWithoutTarget = 0;
+
+    ui::Popup* popup = nullptr;
+    ui::Widget *content = nullptr, *speech = nullptr;
+    ui::Dimmer* dimmer = nullptr;
+    ui::Text* message = nullptr;
+    ui::Button *cutOut = nullptr, *next = nullptr;
+    ui::Image* hand = nullptr;
+};
+
+// The first step's popup: the guide introduces herself, and on a second page the game.
+void buildTutorialWelcome(ui::Builder& b, ui::Popup& popup);
+
+} // namespace haulton

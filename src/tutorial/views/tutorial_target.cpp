@@ -1,0 +1,72 @@
+#include "tutorial/views/tutorial_target.h"
+
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/view.h"
+#include "engine/world3d/selectable.h"
+#include "tutorial/tutorial_profile.h"
+#include "ui/page.h"
+#include "world/building.h"
+#include "world/maps_controller.h"
+#include "world/views/build_building_indicator.h"
+#include "world/views/state_building_display.h"
+
+namespace haulton {
+namespace {
+
+template <class Test> const ui::View* findShownView(Test test) {
+    for (const ui::Widget* root : ui::canvas().screens())
+        if (const auto* view = dynamic_cast<const ui::View*>(root); view && view->isShown() && test(*view)) return view;
+    return nullptr;
+}
+
+const ui::View* stageOf(const TutorialProfile& step) {
+    return findShownView([&](const ui::View& view) { return view.node().name == step.over; });
+}
+
+ui::Rect findWidget(const ui::View& stage, const std::string& name) {
+    ui::Rect found;
+    ui::canvas().visit([&](ui::Widget& widget, const ui::Rect& visible) {
+        if (found.isEmpty() && widget.node().name == name && widget.node().isInside(stage.node())) found = visible;
+    });
+    return found;
+}
+
+ui::Rect findBuilding(BuildingType type) {
+    if (MapsController::Instance->currentMap()->type != MapType::Map1) return {};
+    const Building& building = *MapsController::Instance->getBuilding(MapType::Map1, type);
+    const auto area = building.node().get<engine::Selectable>()->screenRect();
+    if (!area) return {};
+    ui::Rect whole{{area->x, area->y}, {area->z, area->w}};
+    const engine::Component* bubbles[] = {building.stateDisplay.get(), building.buildBuildingIndicator.get()};
+    for (const engine::Component* bubble : bubbles) {
+        const ui::Rect rect = bubble ? bubble->node().get<ui::Widget>()->pixelRect() : ui::Rect{};
+        if (!rect.isEmpty())
+            whole = ui::Rect::between(glm::min(whole.origin, rect.origin), glm::max(whole.end(), rect.end()));
+    }
+    return whole;
+}
+
+} // namespace
+
+bool isOnStage(const TutorialProfile& step) {
+    return stageOf(step) != nullptr;
+}
+
+bool isInterrupted(const TutorialProfile& step) {
+    const auto interrupts = [&](const ui::View& view) {
+        if (view.node().name == viewNameOf(SceneState::DrawResult)) return true;
+        return view.layer() == ui::Layer::Popups && !view.ignoresInput && view.node().name != step.over;
+    };
+    return findShownView(interrupts) != nullptr;
+}
+
+bool hasTarget(const TutorialProfile& step) {
+    return !step.target.empty() || step.building != BuildingType::None;
+}
+
+ui::Rect findTarget(const TutorialProfile& step) {
+    if (!hasTarget(step) || !isOnStage(step)) return {};
+    return step.target.empty() ? findBuilding(step.building) : findWidget(*stageOf(step), step.target);
+}
+
+} // namespace haulton

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/widgets/layout.h"
+
+// What a step is about, as the screen shows it now.
+namespace haulton {
+
+struct TutorialProfile;
+
+// The step's page or popup is shown.
+bool isOnStage(const TutorialProfile& step);
+
+// A reward, a level-up or some other popup that is not the step's own wants the player first.
+bool isInterrupted(const TutorialProfile& step);
+
+bool hasTarget(const TutorialProfile& step);
+
+// The pixels of the step's widget, or of its building with the bubble above; empty while out of sight.
+ui::Rect findTarget(const TutorialProfile& step);
+
+} // namespace haulton

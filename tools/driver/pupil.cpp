@@ -1,0 +1,128 @@
+#include "driver/pupil.h"
+
+#include "driver/bot/controllers.h"
+#include "driver/sight.h"
+#include "engine/base/lists.h"
+#include "tutorial/tutorial_controller.h"
+#include "tutorial/views/tutorial_parts.h"
+
+namespace driver {
+namespace {
+
+using namespace bot;
+
+constexpr double Glance = 0.4, PagePatience = 5;
+constexpr double PatienceMinutes = 60;
+
+TutorialController& tutorial() {
+    return *TutorialController::Instance;
+}
+
+} // namespace
+
+void Pupil::learnUntil(int step) {
+    rig.application();
+    const engine::DateTime deadline = rig.clock.now().addMinutes(PatienceMinutes);
+    for (; !tutorial().isTutorialDone(); rig.wait(Glance)) {
+        const int current = tutorial().getCurrentStep();
+        if (rig.clock.now() > deadline) throw Failure("stuck at step {0} of the tutorial", current);
+        if (canTap(TutorialNextButton)) {
+            if (current >= step) return;
+            hand.tap(TutorialNextButton);
+        } else if (!closePopup() && !tutorial().inActiveStep) {
+            hub().isEnoughProductsForBuildingUpgrade() ? workOnOrders() : buildThirdFarm();
+        }
+    }
+}
+
+bool Pupil::canTap(const std::string& name, int index) const {
+    const Sight sight = Sight::take();
+    const Target* target = sight.find(name, index);
+    return target && target->enabled;
+}
+
+void Pupil::tapSoon(const std::string& name, int index) {
+    for (double waited = 0; waited < PagePatience && !canTap(name, index); waited += Glance) rig.wait(Glance);
+    hand.tap(name, index);
+    rig.wait(Glance);
+}
+
+bool Pupil::closePopup() {
+    for (const char* name : {"btn_collect", "btn_close"}) {
+        if (!canTap(name)) continue;
+        hand.tap(name);
+        return true;
+    }
+    return !Sight::take().popups.empty();
+}
+
+void Pupil::buildThirdFarm() {
+    tapSoon("btn_tutorialPin");
+    tapSoon("btn_buy");
+}
+
+// One errand, for the first order that it helps.
+void Pupil::workOnOrders() {
+    if (!hub().canFollow() || hub().playerLv() >= TutorialController::TownLevel) return;
+    for (const VehicleJobData* job : fleet().getWaitForCompleteJobs(VehicleJobType::None))
+        if (const ProductProfile* load = goods().getProductProfile(job->building, job->map))
+            return useSource(load->type, "btn_unload");
+    int row = 0;
+    for (const auto& [ID, mission] : missions().getAllMissionData())
+        if (missions().isWorkingOnMission(mission) && workOn(mission, row++)) return;
+}
+
+bool Pupil::workOn(const BuildingMissionData& mission, int row) {
+    if (missions().isWorkingMissionDone(mission)) {
+        tapSoon("btn_missionList");
+        tapSoon("btn_claim");
+        return true;
+    }
+    if (missions().isCovered(mission) || drivers().getAvailableDrivers() == 0) return false;
+    if (goods().getProductsOwned(mission.inputType) == 0) return fetch(mission.inputType);
+    tapSoon("btn_missionList");
+    if (canTap("btn_claim")) {
+        tapSoon("btn_claim");
+        return true;
+    }
+    tapSoon("btn_go", row);
+    tapSoon("btn_dispatch");
+    tapSoon("btn_close");
+    return true;
+}
+
+bool Pupil::fetch(ProductType good) {
+    if (!engine::contains(goods().getMissionableProductsUnlocked(), goods().getProductProfile(good))) return false;
+    if (factory().getManufactureProfile(good)) return make(good);
+    if (fleet().isAnySubVehiclesCollecting(good)) return false;
+    useSource(good, "btn_dispatch");
+    return true;
+}
+
+// The only recipe is the one that the tutorial has taught.
+bool Pupil::make(ProductType good) {
+    const ManufactureProfile& recipe = *factory().getManufactureProfile(good);
+    for (const auto& [input, amount] : recipe.inputs)
+        if (goods().getProductsOwned(input) < amount) return fetch(input);
+    tapSoon("btn_factory");
+    tapSoon("btn_recipe");
+    tapSoon("btn_make");
+    rig.wait(recipe.time);
+    tapSoon("btn_harvest");
+    tapSoon("btn_close");
+    return true;
+}
+
+void Pupil::useSource(ProductType good, const std::string& button) {
+    int card = 0;
+    for (const BuildingData* source : city().getBoughtAndBuyableBuildingsSorted(BulidingFunctionCategory::RawResource)) {
+        if (source->bulidingType == goods().getProductProfile(good)->collectionSource) break;
+        card += source->lv > 0;
+    }
+    tapSoon("btn_rssList");
+    tapSoon("btn_go", card);
+    tapSoon(button);
+    tapSoon("btn_close");
+}
+
+} // namespace driver
