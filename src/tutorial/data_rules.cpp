@@ -10,6 +10,7 @@
 #include "tutorial/views/tutorial_hooks.h"
 #include "world/building_profile.h"
 #include "world/building_upgrade.h"
+#include "world/map_profile.h"
 
 namespace haulton {
 namespace {
@@ -91,9 +92,10 @@ void checkNames(const RowCheck& check, const TutorialProfile& profile) {
 // Takes what the step buys out of the coins.
 void checkCosts(const RowCheck& check, const TutorialProfile& profile, int& coins) {
     const BuildingProfile* building = profileOf(MapType::Map1, profile.building);
+    const int mapTier = engine::findBy(engine::table<MapProfile>(), &MapProfile::type, MapType::Map1)->tier;
     const bool isEarly = profile.step <= Machine::_startSaveGameAfterStep;
     if (calls(profile, "tutorial_buyBuilding"))
-        check.require(isEarly && building && (coins -= building->price()) >= 0, "building",
+        check.require(isEarly && building && (coins -= building->basePrice() * mapTier) >= 0, "building",
                       "only the starting coins are sure to be there, and they do not pay for it");
     if (calls(profile, "tutorial_instantFinishRssQuitely")) {
         const ProductProfile* good = yieldOf(profile.building);
@@ -105,11 +107,13 @@ void checkCosts(const RowCheck& check, const TutorialProfile& profile, int& coin
             check.require(kind.unlockedLv > 1 || kind.timeNeeded <= LongestHurriedTrip, "callEvents",
                           "a first delivery must cost one diamond at most to hurry");
     if (calls(profile, "tutorial_upgrade"))
-        check.require(building && BuildingUpgrade{.playerLv = 1, .lv = 2}.missionValue(building->tier) <= DearestUpgrade,
+        check.require(building &&
+                          BuildingUpgrade{.playerLv = 1, .lv = 2}.missionValue(building->tier) <= DearestUpgrade,
                       "building", "its first upgrade must cost three diamonds at most");
     // From the save point on a step may run twice.
     for (const auto* hooks : {&profile.startEvents, &profile.callEvents})
-        for (const char* gift : {"tutorial_addKeys", "tutorial_giftKey", "tutorial_freeFrag", "tutorial_finishCattleShed"})
+        for (const char* gift :
+             {"tutorial_addKeys", "tutorial_giftKey", "tutorial_freeFrag", "tutorial_finishCattleShed"})
             check.require(isEarly || !engine::contains(*hooks, gift), "step", "{0} would give again after a restart",
                           gift);
 }

@@ -91,9 +91,8 @@ TEST_F(FeatureScreens, TheShopIsLockedWhileAnAdRunsAndFreedByAnEarlyClose) {
 
 TEST_F(FeatureScreens, TheTutorialDrawsATruckWithTheKeysItGives) {
     hold(0, Key);
-    openShop(ShopPageType::Daily);
+    openShop(ShopPageType::Vehicles);
     ShopUIController& shop = *ShopUIController::Instance;
-    shop.tutorial_shopVehiclePage();
     shop.tutorial_giftKey();
     shop.tutorial_freeVehicle1();
     EXPECT_EQ(hub().keys(), 0);

@@ -1,8 +1,8 @@
 #include "driver/pupil.h"
 
 #include "driver/bot/controllers.h"
-#include "driver/sight.h"
 #include "engine/base/lists.h"
+#include "engine/widgets/inspection.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/views/tutorial_parts.h"
 
@@ -12,7 +12,7 @@ namespace {
 using namespace bot;
 
 constexpr double Glance = 0.4, PagePatience = 5;
-constexpr double PatienceMinutes = 60;
+constexpr double PatienceMinutes = 40;
 
 TutorialController& tutorial() {
     return *TutorialController::Instance;
@@ -36,9 +36,9 @@ void Pupil::learnUntil(int step) {
 }
 
 bool Pupil::canTap(const std::string& name, int index) const {
-    const Sight sight = Sight::take();
-    const Target* target = sight.find(name, index);
-    return target && target->enabled;
+    for (const ui::SeenButton& button : ui::inspect().buttons)
+        if (button.name == name && index-- == 0) return button.enabled;
+    return false;
 }
 
 void Pupil::tapSoon(const std::string& name, int index) {
@@ -48,15 +48,16 @@ void Pupil::tapSoon(const std::string& name, int index) {
 }
 
 bool Pupil::closePopup() {
-    for (const char* name : {"btn_collect", "btn_close"}) {
+    for (const char* name : {"btn_collect", "btn_close", "btn_claim"}) {
         if (!canTap(name)) continue;
         hand.tap(name);
         return true;
     }
-    return !Sight::take().popups.empty();
+    return !ui::inspect().popups.empty();
 }
 
 void Pupil::buildThirdFarm() {
+    if (!canTap("btn_tutorialPin")) return;
     tapSoon("btn_tutorialPin");
     tapSoon("btn_buy");
 }
@@ -93,7 +94,7 @@ bool Pupil::workOn(const BuildingMissionData& mission, int row) {
 
 bool Pupil::fetch(ProductType good) {
     if (!engine::contains(goods().getMissionableProductsUnlocked(), goods().getProductProfile(good))) return false;
-    if (factory().getManufactureProfile(good)) return make(good);
+    if (goods().getProductProfile(good)->canManufacture) return make(good);
     if (fleet().isAnySubVehiclesCollecting(good)) return false;
     useSource(good, "btn_dispatch");
     return true;
@@ -115,7 +116,8 @@ bool Pupil::make(ProductType good) {
 
 void Pupil::useSource(ProductType good, const std::string& button) {
     int card = 0;
-    for (const BuildingData* source : city().getBoughtAndBuyableBuildingsSorted(BulidingFunctionCategory::RawResource)) {
+    for (const BuildingData* source :
+         city().getBoughtAndBuyableBuildingsSorted(BulidingFunctionCategory::RawResource)) {
         if (source->bulidingType == goods().getProductProfile(good)->collectionSource) break;
         card += source->lv > 0;
     }

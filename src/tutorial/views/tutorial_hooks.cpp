@@ -5,7 +5,6 @@
 #include "features/views/shop_ui_controller.h"
 #include "missions/views/event_mission_popup_info.h"
 #include "missions/views/mission_page_ui_controller.h"
-#include "services/views/daily_ads_ui_controller.h"
 #include "tutorial/views/tutorial_target.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/ui_controller.h"
@@ -88,8 +87,7 @@ constexpr Hook Hooks[] = {
     {"tutorial_closeVehiclePage", call<&VehiclesPageUIController::tutorial_closeVehiclePage>},
 
     {"tutorial_clickedStart", call<&EventMissionPopupInfo::tutorial_clickedStart>},
-    {"tutorial_closeTrainStation", call<&EventMissionPopupInfo::closePopup>},
-    {"tutorial_showDailyAds", call<&DailyAdsUIController::dailyAdsChecking>},
+    {"tutorial_closeTrainStation", [](Step) { EventMissionPopupInfo::Instance->closePopup(); }},
     {"tutorial_openDailyAds", call<&PopupUIController::showPopupDailyAdsMission>},
 };
 

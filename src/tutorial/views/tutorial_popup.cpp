@@ -6,6 +6,7 @@
 #include "tutorial/tutorial_profile.h"
 #include "tutorial/views/tutorial_parts.h"
 #include "tutorial/views/tutorial_target.h"
+#include "ui/page.h"
 #include "ui/views/dialog.h"
 
 namespace haulton {
@@ -16,6 +17,7 @@ using engine::Vec2;
 constexpr float SpeechWidth = 1040, NarrowSpeechWidth = 860, PortraitSize = 170, WelcomePortraitSize = 260;
 constexpr float WelcomeTextHeight = 150;
 constexpr float HandSize = 128, HandSwing = 26, HandSeconds = 0.45f;
+constexpr float PageShade = 0.35f;
 // Longer than any page takes to open.
 constexpr float PatienceSeconds = 1.5f;
 // A long frame gives a page no time to open.
@@ -81,6 +83,9 @@ void TutorialPopup::updateInfo(const TutorialProfile& step) {
     next->node().parent()->setActive(false);
     // The player is meant to watch what goes on behind a step that points at nothing.
     if (!hasTarget(step)) dimmer->color = theme::Clear;
+    // A page stays readable.
+    else if (step.over != viewNameOf(SceneState::Game))
+        dimmer->color = theme::Dim.withAlpha(PageShade);
 }
 
 void TutorialPopup::lateUpdate() {
@@ -129,7 +134,8 @@ void buildTutorialWelcome(ui::Builder& b, ui::Popup& popup) {
         });
         b.stack([&] {
             b.column([&] { hello = page(greeting, "tutorial_hello"); });
-            second = b.box("second").skin({theme::Cream}).hidden().column([&] { start = page(task, "tutorial_start"); });
+            second =
+                b.box("second").skin({theme::Cream}).hidden().column([&] { start = page(task, "tutorial_start"); });
         });
     });
     greeting->setKey("tutorial_greeting");

@@ -1,0 +1,235 @@
+#include "tutorial/tutorial_controller.h"
+
+#include "driver/monkey.h"
+#include "driver/pupil.h"
+#include "driver/sight.h"
+#include "economy/products_controller.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+#include "tutorial/data_rules.h"
+#include "tutorial/views/tutorial_parts.h"
+#include "tutorial/views/tutorial_target.h"
+#include "tutorial/views/tutorial_ui_controller.h"
+#include "ui/popup_ui_controller.h"
+#include "ui/ui_controller.h"
+#include "world/buildings_controller.h"
+#include "world/maps_controller.h"
+
+#include <gmock/gmock.h>
+
+namespace haulton {
+namespace {
+
+using driver::Sight;
+using testing::IsEmpty;
+
+class Tutorial : public GameTest {
+protected:
+    Tutorial() { rig.options.skipTutorial = false; }
+
+    static TutorialController& tutorial() { return *TutorialController::Instance; }
+    static int step() { return tutorial().getCurrentStep(); }
+    TutorialScript& script() { return data.document<TutorialScript>(); }
+    TutorialProfile& profile(int number) { return data.table<TutorialProfile>().at(std::size_t(number) - 1); }
+
+    void learn(int number) { pupil.learnUntil(number); }
+    void finish() { learn(script().lastStep() + 1); }
+    void reachLevel(int level) { hub().addExp(hub().getLvExp(level) - hub().exp(), false); }
+    // Step 26 is waiting, and the city is the player's.
+    void learnTheFactory() {
+        learn(25);
+        hand.tap(TutorialNextButton);
+        wait(1);
+    }
+
+    driver::Pupil pupil{rig};
+};
+
+TEST_F(Tutorial, EveryStepPointsAtItsTargetAndKeepsItInSightOnEveryScreen) {
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {2520, 1080}}) {
+        rig.options.size = size;
+        startAfresh();
+        const engine::DateTime began = clock.now();
+        for (int number = 2; number <= script().lastStep(); ++number) {
+            SCOPED_TRACE(fmt::format("step {0}, {1} wide", number, size.x));
+            if (number == TutorialController::TownStep) learnTheFactory(), reachLevel(5);
+            learn(number);
+            wait(0.6);
+            ASSERT_EQ(step(), number);
+            EXPECT_TRUE(number != 20 || (clock.now() - began).totalMinutes() < 3);
+            const ui::Rect target = findTarget(profile(number));
+            EXPECT_EQ(target.isEmpty(), !hasTarget(profile(number)));
+            const Sight sight = Sight::take();
+            EXPECT_EQ(sight.targets.size(), 1u);
+            EXPECT_TRUE(sight.texts.back().rect.clipped(target).isEmpty()) << sight.texts.back().text;
+        }
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(Tutorial, AGameLeftBeforeTheSavePointBeginsAgain) {
+    for (int number = 1; number <= 19; ++number) {
+        learn(number);
+        restart();
+        ASSERT_EQ(step(), 1) << number;
+        EXPECT_EQ(hub().coins(), GameData{}.coins) << number;
+        EXPECT_EQ(hub().exp(), 0) << number;
+        EXPECT_EQ(gameData().vehicleJobData.size(), 3u) << number;
+    }
+    learn(20);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(Tutorial, FromTheSavePointOnEveryStepIsResumedWithItsTarget) {
+    for (int number = 20; number <= script().lastStep(); ++number) {
+        SCOPED_TRACE(number);
+        if (number == TutorialController::TownStep) {
+            learnTheFactory();
+            restart();
+            EXPECT_TRUE(Sight::take().showsText("level 5"));
+            reachLevel(5);
+        }
+        learn(number);
+        const int coins = hub().coins(), diamonds = hub().diamonds();
+        restart(3600);
+        wait(1.4);
+        ASSERT_EQ(step(), number);
+        EXPECT_EQ(findTarget(profile(number)).isEmpty(), !hasTarget(profile(number)));
+        EXPECT_TRUE(Sight::take().find(TutorialNextButton));
+        EXPECT_EQ(std::pair(hub().coins(), hub().diamonds()), std::pair(coins, diamonds));
+    }
+    finish();
+    EXPECT_EQ(ProductsController::Instance->getProductsOwned(ProductType::Flour), 6);
+    EXPECT_FALSE(tutorial().isEnabled());
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(Tutorial, AStepThatWasCutShortAfterItsTapGivesNothingTwice) {
+    for (const int number : {21, 23}) {
+        learn(number);
+        hand.tap(TutorialNextButton);
+        const auto belongings = [] { return std::pair(hub().diamonds(), gameData().storage); };
+        const auto before = belongings();
+        tutorial().debug_saveStep(number);
+        restart();
+        learn(number + 1);
+        EXPECT_EQ(belongings(), before) << number;
+    }
+}
+
+TEST_F(Tutorial, APlayerFarAheadBusyAndPennilessIsLedToTheEnd) {
+    learnTheFactory();
+    UIController::Instance->toStorage();
+    reachLevel(12);
+    wait(3);
+    EXPECT_FALSE(tutorial().inActiveStep);
+
+    MapsController::Instance->loadMap(MapType::Map2);
+    for (const CurrencyType type : StoredCurrencies) hub().addCurrency(-hub().getCurrency(type), type);
+    gameData().drivers = 0;
+    finish();
+    EXPECT_EQ(Sight::take().map, "Map1");
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(Tutorial, OtherPopupsAreDealtWithFirstAndTheStepComesBack) {
+    const engine::Action interruptions[] = {
+        [&] { reachLevel(2); },
+        [] { PopupUIController::Instance->showPopupDailyRewards(); },
+        [] { PopupUIController::Instance->showPopupNotice("notice", "noAds"); },
+    };
+    for (int number = 20; const engine::Action& interrupt : interruptions) {
+        learn(number);
+        interrupt();
+        learn(++number);
+        wait(0.6);
+        EXPECT_FALSE(isInterrupted(profile(number)));
+        EXPECT_FALSE(findTarget(profile(number)).isEmpty()) << number;
+    }
+}
+
+TEST_F(Tutorial, AHastyTapDoesNotSkipAStep) {
+    learn(3);
+    hand.tap(TutorialNextButton);
+    ASSERT_TRUE(rig.waitUntil([] { return Sight::take().find(TutorialNextButton) && step() == 4; }, 2));
+    hand.tapAt(Sight::take().find(TutorialNextButton)->tapPoint);
+    wait(1);
+    EXPECT_EQ(step(), 4);
+}
+
+TEST_F(Tutorial, AClosingPanEndsItsStepOnceHoweverThePanEnds) {
+    script().tutorialSteps[0].pan_done_buildingType = BuildingType::TrainStation;
+    const engine::Action disturbances[] = {
+        [] {},
+        [] { hub().cancelInspect(); },
+        [] { hub().inspectArea(MapType::Map1, BuildingType::EggFarm, false, nullptr); },
+        [] { MapsController::Instance->loadMap(MapType::Map1); },
+        [] { TutorialUIController::OnTutorialStepDone(1); },
+    };
+    for (const engine::Action& disturb : disturbances) {
+        startAfresh();
+        wait(1);
+        TutorialUIController::CloseTutorial(1);
+        frames(5);
+        ASSERT_EQ(step(), 1);
+        disturb();
+        wait(5);
+        EXPECT_EQ(step(), 2);
+        // Reports of other steps count for nothing.
+        for (const int other : {1, 3}) TutorialUIController::OnTutorialStepDone(other);
+        EXPECT_EQ(step(), 2);
+    }
+}
+
+TEST_F(Tutorial, AVehicleCodeWaitsForTheSavePoint) {
+    LoopbackServer server;
+    server.answer("/fn/claim", {R"({"v": "truck_boxVan"})"});
+    rig.options.settings = {"cloudFunctionsURL=" + server.url("/fn")};
+    restart();
+    rig.application().receiveLink("haulton://code/SECRET1234");
+    learn(19);
+    rig.settle();
+    EXPECT_THAT(server.requests("/fn/claim"), IsEmpty());
+
+    const std::size_t trucks = gameData().vehicleJobData.size();
+    hand.tap(TutorialNextButton);
+    ASSERT_TRUE(rig.waitUntil([] { return tutorial().canStartSave(); }, 5));
+    rig.settle();
+    EXPECT_EQ(gameData().vehicleJobData.size(), trucks + 1);
+    learn(21);
+}
+
+TEST_F(Tutorial, TheMonkeyFindsNoDeadEndAndLeavesATutorialThatCanBeFinished) {
+    for (const int number : {1, 14, 20, 26}) {
+        if (number == TutorialController::TownStep) reachLevel(5);
+        learn(number);
+        driver::Monkey(rig).run(150);
+    }
+    finish();
+}
+
+TEST_F(Tutorial, AScriptThatCouldNotBeFollowedIsRefused) {
+    auto& buildings = data.table<BuildingProfile>();
+    const std::pair<const char*, engine::Action> faults[] = {
+        {"without gaps", [&] { script().tutorialSteps[4].step = 6; }},
+        {"has no row", [&] { data.table<TutorialProfile>().pop_back(); }},
+        {"no tutorial popup", [&] { profile(3).popupName = "uiPopup_notice"; }},
+        {"no hook", [&] { profile(3).callEvents = {"tutorial_fly"}; }},
+        {"and no others", [&] { script().tutorialSteps[4].hasPrerequsite = true; }},
+        {"cannot raise", [&] { script().tutorialSteps[13].closeStepExplicitly = true; }},
+        {"neither a signal", [&] { profile(3).sendCloseEvent = false; }},
+        {"would give again", [&] { profile(30).startEvents.push_back("tutorial_giftKey"); }},
+        {"starting coins", [&] { engine::findBy(buildings, &BuildingProfile::type, BuildingType::EggFarm)->tier = 9; }},
+    };
+    const TutorialScript steps = script();
+    const std::vector<TutorialProfile> profiles = data.table<TutorialProfile>();
+    for (const auto& [reason, damage] : faults) {
+        damage();
+        EXPECT_THAT(checkTutorialData, testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(reason)));
+        script() = steps;
+        data.table<TutorialProfile>() = profiles;
+    }
+}
+
+} // namespace
+} // namespace haulton
