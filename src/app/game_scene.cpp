@@ -19,7 +19,6 @@
 #include "missions/event_missions_controller.h"
 #include "services/daily_ads_controller.h"
 #include "services/deep_link_controller.h"
-#include "services/iap_controller.h"
 #include "services/interstitial_controller.h"
 #include "services/notification_controller.h"
 #include "services/watch_ad_controller.h"
@@ -96,9 +95,6 @@ void buildGameScene(engine::Node& scene) {
 
     // Screens
     addScreens(scene.addChild("Screens"));
-
-    // Everything that grants or shows a purchase is listening now.
-    IAPController::Instance->startDelivering();
 }
 
 } // namespace haulton

@@ -71,6 +71,7 @@ void GameController::onEnable() {
 void GameController::onStart() {
     resolveAccExp();
     BuildingMissionsController::Instance->generateMissions();
+    // From the next frame on, when the screens that show a purchase are listening too.
     IAPController::Instance->startDelivering();
 }
 

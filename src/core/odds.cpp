@@ -1,5 +1,6 @@
 #include "core/odds.h"
 
+#include "engine/base/run_local.h"
 #include "engine/scene/engine.h"
 
 #include <algorithm>
@@ -8,10 +9,15 @@
 
 namespace haulton {
 
+void reseedByFrame() {
+    static engine::RunLocal<std::int64_t> firstFrame;
+    if (!firstFrame.exists()) *firstFrame = static_cast<std::int64_t>(engine::noise().next() / 4);
+    engine::random().seed(*firstFrame + engine::time().frameCount);
+}
+
 float rollOdds() {
-    engine::Random& random = engine::random();
-    random.seed(static_cast<std::int64_t>(random.next()) ^ engine::time().frameCount);
-    return random.value();
+    engine::random().seed(static_cast<std::int64_t>(engine::noise().next()));
+    return engine::random().value();
 }
 
 bool areCompleteOdds(std::span<const float> odds) {

@@ -6,8 +6,12 @@
 
 namespace haulton {
 
-// A roll for a box or a pack, from 0 up to 1. Every start leaves the rules' generator in the same
-// state, so the moment of the player's tap is stirred into it first.
+// Reseeds the rules' generator with the frame count. Each run counts from a number of its own, or
+// whatever is drawn while the game starts would come out the same every time.
+void reseedByFrame();
+
+// A roll for a box or a pack, from 0 up to 1. It is independent of that reseeding, which could
+// otherwise give the same truck from every box that is opened in one frame.
 float rollOdds();
 
 // Whether none is negative and they sum to 1, but for rounding.

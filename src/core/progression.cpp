@@ -89,12 +89,7 @@ int Progression::fewestItemsWorth(float value, int lv) const {
 int Progression::reachableStorage(int lv) const {
     const auto& playerLevels = engine::document<PlayerLevelsProfile>().playerLevels;
     const int population = playerLevels.at(static_cast<std::size_t>(lv - 1)).maxPopulation;
-    int capacity = 0;
-    for (const StorageLevel& level : engine::document<StorageLevelsProfile>().levels) {
-        capacity = level.capacity;
-        if (!level.canUpgrade || level.upgrade.requiredPopulation > population) break;
-    }
-    return capacity;
+    return engine::document<StorageLevelsProfile>().reachableCapacity(population);
 }
 
 } // namespace haulton

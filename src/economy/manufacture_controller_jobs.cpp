@@ -29,11 +29,9 @@ bool isRunning(const ManufactureStatus& job) {
     return job.state == ManufactureState::Working && timeLeft(job) > engine::TimeSpan{};
 }
 
-bool checkStorageFor(std::span<const ProductAmount> goods) {
-    int units = 0;
-    for (const auto& [product, amount] : goods)
-        units = engine::saturatingAdd(units, ProductsController::Instance->getStorageNeeded(product, amount));
-    if (StorageController::Instance->isStorageEnough(units)) return true;
+bool checkStorageFor(const std::vector<ProductAmount>& goods) {
+    if (StorageController::Instance->isStorageEnough(ProductsController::Instance->getStorageNeeded(goods)))
+        return true;
     engine::log::error("Not enough storage. Check storage first.");
     return false;
 }
@@ -163,7 +161,7 @@ void ManufactureController::harvestManufacture(const ManufactureStatus& job) {
     engine::log::info("Harvest manufacture {0} of {1}", job.product, place->machine.manufactureType);
     if (!isManufactureCompleted(job)) return engine::log::error("Manufacture is not completed yet");
     const ProductAmount& output = recipes.at(job.product)->output;
-    if (!checkStorageFor({&output, 1})) return;
+    if (!checkStorageFor({output})) return;
 
     ProductsController::Instance->addProductsOwned(output.product, output.amount);
     removeManufactureStatus(*place);

@@ -64,6 +64,12 @@ int ProductsController::getStorageNeeded(ProductType type, int amount) const {
     return profile ? engine::saturatingMultiply(amount, profile->storageRatio) : 0;
 }
 
+int ProductsController::getStorageNeeded(const std::vector<ProductAmount>& goods) const {
+    int units = 0;
+    for (const auto& [type, amount] : goods) units = engine::saturatingAdd(units, getStorageNeeded(type, amount));
+    return units;
+}
+
 bool ProductsController::isTimeToCollect(ProductType type) {
     // A clock that is put back, as when summer time ends, must not close a source that has no interval.
     const ProductProfile* profile = getProductProfile(type);

@@ -29,6 +29,7 @@ public:
     // the Currency category are paid out as coins.
     void addProductsOwned(ProductType type, int amount);
     int getStorageNeeded(ProductType type, int amount) const;
+    int getStorageNeeded(const std::vector<ProductAmount>& goods) const;
 
     bool isTimeToCollect(ProductType type);
     engine::DateTime getNextCollectionTime(ProductType type) { return record(type).nextCollectTime; }

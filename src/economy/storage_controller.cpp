@@ -62,12 +62,7 @@ bool StorageController::upgrade(bool bypassPopulationCheck) {
 
 int StorageController::getMaxPossibleStorage(int playerLv) const {
     const int maxPopulation = GameController::Instance->getMaxPopulation(playerLv);
-    int capacity = 0;
-    for (const StorageLevel& level : levels()) {
-        capacity = level.capacity;
-        if (!level.canUpgrade || level.upgrade.requiredPopulation > maxPopulation) break;
-    }
-    return capacity;
+    return engine::document<StorageLevelsProfile>().reachableCapacity(maxPopulation);
 }
 
 int StorageController::getMaxPossibleStorage() const {

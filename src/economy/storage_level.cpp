@@ -4,6 +4,15 @@
 
 namespace haulton {
 
+int StorageLevelsProfile::reachableCapacity(int population) const {
+    int capacity = 0;
+    for (const StorageLevel& level : levels) {
+        capacity = level.capacity;
+        if (!level.canUpgrade || level.upgrade.requiredPopulation > population) break;
+    }
+    return capacity;
+}
+
 void StorageLevelsProfile::populate() {
     int lv = 0;
     for (StorageLevel& row : levels) {

@@ -25,6 +25,9 @@ struct StorageLevelsProfile {
     std::vector<StorageLevel> levels;
     ENGINE_FIELDS(levels)
 
+    // The largest capacity that a city of this population may upgrade to.
+    int reachableCapacity(int population) const;
+
     // The designers' rules for filling the rows. The game itself takes the table as it finds it.
     void populate();
     static int ComputeTotalPopulation(int lv);

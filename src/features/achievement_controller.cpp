@@ -2,6 +2,7 @@
 
 #include "core/feature_stores.h"
 #include "core/game_controller.h"
+#include "core/odds.h"
 #include "core/utils.h"
 #include "engine/assets/data_folder.h"
 #include "engine/base/numbers.h"
@@ -31,7 +32,7 @@ const AchievementUnitProfile* findProfile(int numericID) {
 
 // Small enough for a float to hold exactly.
 float newSeed() {
-    engine::random().seed(engine::time().frameCount);
+    reseedByFrame();
     return static_cast<float>(engine::random().range(0, 9'999'999));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/feature_stores.h"
 #include "core/game_controller.h"
+#include "core/odds.h"
 #include "core/utils.h"
 #include "engine/base/numbers.h"
 #include "engine/scene/engine.h"
@@ -29,7 +30,7 @@ AchievementRewards AchievementController::getRewards(const std::string& achvID) 
     engine::random().seed(engine::toInt(record(achvID).value_float));
     if (!currencies.empty()) rewards.currency = engine::random().pick(currencies);
     if (!items.empty()) rewards.item = engine::random().pick(items);
-    engine::random().seed(engine::time().frameCount);
+    reseedByFrame();
     return rewards;
 }
 

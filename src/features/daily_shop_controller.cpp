@@ -2,6 +2,7 @@
 
 #include "core/feature_stores.h"
 #include "core/game_controller.h"
+#include "core/odds.h"
 #include "core/utils.h"
 #include "economy/fragment_controller.h"
 #include "engine/assets/data_folder.h"
@@ -82,7 +83,7 @@ DailyShopController::Products DailyShopController::pickProducts() const {
     Products picked;
     for (const auto& [category, products] : _map_category_products) picked.push_back(engine::random().pick(products));
     // Or every later draw would follow from the day's seed.
-    engine::random().seed(engine::time().frameCount);
+    reseedByFrame();
     return picked;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/game_controller.h"
 #include "core/game_save.h"
+#include "core/odds.h"
 #include "economy/products_controller.h"
 #include "economy/storage_controller.h"
 #include "engine/assets/data_folder.h"
@@ -124,7 +125,7 @@ void BuildingMissionsController::generateMissions(MapType map) {
     std::vector<BuildingType> tried = master->inMissionBuildings;
     while (std::ssize(master->inMissionBuildings) <
            engine::document<BuildingMissionMasterProfile>().maxMissionsPerMap) {
-        engine::random().seed(engine::time().frameCount);
+        reseedByFrame();
         const BuildingType building = BuildingsController::Instance->getRandomMissionBuilding(map, tried);
         if (building == BuildingType::None) {
             engine::log::warning("No more building is available for mission on {0}", map);
@@ -159,7 +160,7 @@ bool BuildingMissionsController::generateMission(MapType map, BuildingType build
 
 auto BuildingMissionsController::drawRequest(MapType map, BuildingType building) const -> std::optional<Request> {
     auto goodsTypes = BuildingsController::Instance->getBuildingProfile(map, building)->acceptedGoods;
-    engine::random().seed(engine::time().frameCount);
+    reseedByFrame();
     const int halfStorage = StorageController::Instance->getMaxPossibleStorage() / 2;
     const int value = missionValueAt(GameController::Instance->playerLv());
     const bool unlockedOnly = shouldUseUnlockedInsteadOfPossibleProducts(map);

@@ -2,6 +2,7 @@
 
 #include "core/feature_stores.h"
 #include "core/game_controller.h"
+#include "core/odds.h"
 #include "core/utils.h"
 #include "economy/products_controller.h"
 #include "economy/storage_controller.h"
@@ -108,7 +109,7 @@ void EventMissionsController::startMission(MapType map, const std::string& slotN
         engine::log::warning("{0} {1} smoke test failed", map, slotNum);
         return;
     }
-    engine::random().seed(engine::time().frameCount);
+    reseedByFrame();
     engine::log::info("Event Mission Start - {0} {1}", map, slotNum);
     const auto request = drawRequest(map, slotNum, mostValuable);
     if (request.empty()) return;
@@ -143,8 +144,10 @@ std::vector<ProductAmount> EventMissionsController::drawRequest(MapType map, con
 }
 
 int EventMissionsController::generateRandSeed() {
-    const engine::Time& time = engine::time();
-    engine::random().seed(engine::isDevelopment() ? engine::toInt(time.unscaledElapsed * 1000) : time.frameCount);
+    if (engine::isDevelopment())
+        engine::random().seed(engine::toInt(engine::time().unscaledElapsed * 1000));
+    else
+        reseedByFrame();
     return engine::random().range(0, 9999999);
 }
 
@@ -187,7 +190,7 @@ std::vector<CurrencyAmount> EventMissionsController::getRewards(MapType map, con
     engine::random().seed(getSlotSave(map, slotNum).value_int);
     currencies.erase(currencies.begin() + engine::random().range(0, 3));
     currencies.push_back(drawUpgradeCurrency());
-    engine::random().seed(engine::time().frameCount);
+    reseedByFrame();
 
     std::vector<CurrencyAmount> rewards;
     for (const CurrencyType currency : currencies) {

@@ -6,6 +6,7 @@
 #include "ui/popup_ui_controller.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_sprite_container.h"
+#include "ui/views/dialog.h"
 #include "ui/views/levelup_popup_ui_controller.h"
 #include "vehicles/vehicle_draw_profile.h"
 
@@ -20,7 +21,9 @@ void fliesOnOk(const PopupForm& popup, Target to, Target collectEff, engine::Act
     ui::Button* ok = &popup.button(0);
     ok->onClick([=, icon = &popup.image(0), arrive = popup.closing(std::move(action))] {
         ok->setEnabled(false);
-        if (!EffectUIController::Instance->doEff(icon->getSprite(), &icon->node(), to.get(), collectEff.get(), arrive))
+        if (EffectUIController::Instance->doEff(icon->getSprite(), &icon->node(), to.get(), collectEff.get(), arrive))
+            dialog::liftShade(*popup);
+        else
             arrive();
     });
 }

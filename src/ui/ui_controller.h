@@ -60,17 +60,23 @@ public:
     void toVehiclePage() { openPage(SceneState::Vehicles, "event_vehiclesPage"); }
     void toStorage() { openPage(SceneState::Store, "event_storage"); }
     void toShopPage(ShopPageType tab);
+    void toShopDaily() { toShopPage(ShopPageType::Daily); }
+    void toShopDiamond() { toShopPage(ShopPageType::Diamonds); }
+    void toShopCoin() { toShopPage(ShopPageType::Coins); }
+    void toShopVehicle() { toShopPage(ShopPageType::Vehicles); }
+    void toShopDriver() { toShopPage(ShopPageType::Drivers); }
+    void toShopFragment() { toShopPage(ShopPageType::Fragment); }
     void transitionScene() { openPage(SceneState::Transition, "event_transition"); }
     void toMissionListing();
     void toRssListing();
 
     // Where a "not enough" prompt leads.
-    void redirectToDailyShop() { toShopPage(ShopPageType::Daily); }
-    void redirectToShopDiamond() { toShopPage(ShopPageType::Diamonds); }
-    void redirectToShopCoin() { toShopPage(ShopPageType::Coins); }
-    void redirectToDrawVehicle() { toShopPage(ShopPageType::Vehicles); }
-    void redirectToDriver() { toShopPage(ShopPageType::Drivers); }
-    void redirectToDragFragment() { toShopPage(ShopPageType::Fragment); }
+    void redirectToDailyShop() { toShopDaily(); }
+    void redirectToShopDiamond() { toShopDiamond(); }
+    void redirectToShopCoin() { toShopCoin(); }
+    void redirectToDrawVehicle() { toShopVehicle(); }
+    void redirectToDriver() { toShopDriver(); }
+    void redirectToDragFragment() { toShopFragment(); }
     void redirectToStorage() { toStorage(); }
 
     // Opens a building as a tap on it would, on whichever map it stands.
@@ -189,6 +195,8 @@ private:
     void onMissionRewardsClaimed(int exp, const std::vector<CurrencyAmount>& currencies);
     void onlevelupOpen(bool open);
     void onUIOpen(bool open);
+    void onRedirect(MapType map, BuildingType building, bool redirectToUpgrade, ManufactureType manufactureType);
+    void onDriverPageVehicleComplete() { updateDrivers(); }
     void onTutorialNeedPinned(const TutorialProfile& profile);
     void onTutorialStepUIStarted(int step);
     void giveTesterGift(const char* thanks, int diamonds, engine::Action next);

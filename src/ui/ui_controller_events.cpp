@@ -38,10 +38,10 @@ PopupUIController& popups() {
 void UIController::subscribeToGame() {
     GameController::OnInspectBuilding.subscribe(this, &UIController::OnInspetorBuilding);
     GameController::OnClaimedLevelUnlocks.subscribe(this, &UIController::onClaimedLevelUnlocks);
-    DriverProgressUIController::OnDriverPageVehicleComplete.subscribe(this, &UIController::updateDrivers);
+    DriverProgressUIController::OnDriverPageVehicleComplete.subscribe(this, &UIController::onDriverPageVehicleComplete);
     VehicleDrawController::OnVehicleDrawn.subscribe(this, &UIController::onVehicleDrawn);
     PopupUIController::OnUIOpen.subscribe(this, &UIController::onUIOpen);
-    PopupUIController::OnRedirect.subscribe(this, &UIController::redirectToBuilding);
+    PopupUIController::OnRedirect.subscribe(this, &UIController::onRedirect);
     PopupUIController::OnLevelupOpen.subscribe(this, &UIController::onlevelupOpen);
     FragPurchaseController::OnFragObtained.subscribe(this, &UIController::onFragObtained);
     MapsController::OnMapLoadStarted.subscribe(this, [this] { transitionScene(); });
@@ -206,6 +206,11 @@ void UIController::onUIOpen(bool open) {
     if (_currentState != SceneState::Game) return;
     log::info("UIC -Popup set UI open: {0}", open);
     reportCityCover();
+}
+
+void UIController::onRedirect(MapType map, BuildingType building, bool redirectToUpgrade,
+                              ManufactureType manufactureType) {
+    redirectToBuilding(map, building, redirectToUpgrade, manufactureType);
 }
 
 } // namespace haulton

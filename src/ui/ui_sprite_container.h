@@ -25,13 +25,17 @@ struct UISprites {
     engine::Sprite spr_manufactoryIcon, spr_finishMission, spr_storage, spr_speedup, spr_construction, spr_resuce,
         spr_trainStation_enable, spr_trainStation_disable, spr_exp, spr_vehicleGiftCar, spr_vehicleAdsCar,
         spr_population, spr_transportSpeed, spr_ad, spr_lock, spr_time;
+    engine::Sprite spr_indicatorMode_normal, spr_indicatorMode_upgrade, spr_indicatorMode_none;
+    engine::Sprite spr_driver_idle, spr_driver_canCollect, spr_driver_avaliable, spr_driver_noAvaliable;
 
     ENGINE_FIELDS(spr_coins, spr_diamonds, spr_keys, spr_blueprint, spr_research, spr_ticket, spr_frag, spr_fragBox,
                   spr_vehicleBox, spr_icon_vehicleRank, spr_vBoxByVRank, spr_goodsType_material, spr_goodsType_product,
                   spr_goodsType_currency, spr_goodsType_food, spr_goodsType_drink, spr_goodsType_farm,
                   spr_manufactoryIcon, spr_finishMission, spr_storage, spr_speedup, spr_construction, spr_resuce,
                   spr_trainStation_enable, spr_trainStation_disable, spr_exp, spr_vehicleGiftCar, spr_vehicleAdsCar,
-                  spr_population, spr_transportSpeed, spr_ad, spr_lock, spr_time)
+                  spr_population, spr_transportSpeed, spr_ad, spr_lock, spr_time, spr_indicatorMode_normal,
+                  spr_indicatorMode_upgrade, spr_indicatorMode_none, spr_driver_idle, spr_driver_canCollect,
+                  spr_driver_avaliable, spr_driver_noAvaliable)
 };
 
 // Looks those icons up. What has no icon gives the empty sprite.

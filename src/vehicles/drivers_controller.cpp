@@ -2,6 +2,7 @@
 
 #include "core/game_controller.h"
 #include "core/game_save.h"
+#include "core/odds.h"
 #include "core/utils.h"
 #include "economy/products_controller.h"
 #include "economy/storage_controller.h"
@@ -124,7 +125,7 @@ std::optional<ProductAmount> DriversController::chooseGoods(int lv) const {
         return std::nullopt;
     }
 
-    engine::random().seed(engine::time().frameCount);
+    reseedByFrame();
     const auto candidates = products.getProductsCanBeUnlockedAt(lv);
     for (int attempt = 0; attempt < GoodsTries && !candidates.empty(); ++attempt) {
         const ProductProfile& product = *engine::random().pick(candidates);

@@ -2,6 +2,7 @@
 
 #include "core/game_controller.h"
 #include "core/game_save.h"
+#include "core/odds.h"
 #include "economy/products_controller.h"
 #include "economy/storage_controller.h"
 #include "engine/base/numbers.h"
@@ -62,7 +63,7 @@ bool BuildingsController::generateUpgradeMission(MapType map, BuildingType build
     }
 
     BuildingData& data = *getBuildingData(map, building);
-    engine::random().seed(engine::time().frameCount);
+    reseedByFrame();
     for (int attempt = 0; attempt < goods_request::RandomAttempts; ++attempt) {
         const Products products = goods_request::drawProducts(_numProductsRequiredForUpgrade);
         if (products.empty()) {

@@ -1,3 +1,4 @@
+#include "core/odds.h"
 #include "economy/economy_test.h"
 #include "economy/manufacture_controller.h"
 #include "engine/scene/engine.h"
@@ -40,6 +41,19 @@ TEST_F(Session, CountersAndSettingsOutliveTheRun) {
     EXPECT_EQ(GameController::GameCountData().doneMissions, 1);
     EXPECT_EQ(hub().bgm(), 0.25f);
     EXPECT_EQ(hub().sfx(), 1);
+}
+
+TEST_F(Session, NoTwoStartsDrawAlike) {
+    std::set<std::uint64_t> firstDraws;
+    for (int start = 0; start < 4; ++start, restart()) firstDraws.insert(engine::random().next());
+    EXPECT_EQ(firstDraws.size(), 4u);
+}
+
+TEST_F(Session, BoxesOpenedInOneFrameAreRolledApart) {
+    reseedByFrame();
+    const float first = rollOdds();
+    reseedByFrame();
+    EXPECT_NE(rollOdds(), first);
 }
 
 class Reminders : public EconomyTest {

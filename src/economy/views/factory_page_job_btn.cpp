@@ -1,5 +1,6 @@
 #include "economy/views/factory_page_job_btn.h"
 
+#include "core/effects/motions.h"
 #include "economy/manufacture_controller.h"
 #include "economy/products_controller.h"
 #include "economy/views/factory_page_ui_controller.h"
@@ -46,6 +47,7 @@ void FactoryPageQueuingBtn::build(ui::Builder& b) {
 void FactoryPageCompletedBtn::build(ui::Builder& b) {
     buildSlot(b, "btn_harvest", FinishedSlot,
               [](auto& finished) { FactoryPageUIController::Instance->harvestProduct(finished); });
+    img_icon->node().add<AutoScalePingPong>(AutoScalePingPong::Settings{0.5f, engine::Vec3(1.15f)});
 }
 
 } // namespace haulton

@@ -16,11 +16,12 @@ protected:
     using JobAction = std::function<void(const ManufactureStatus&)>;
     void buildSlot(ui::Builder& b, std::string name, const ui::ButtonStyle& style, JobAction action);
 
+    ui::Image* img_icon = nullptr;
+
 private:
     engine::Handle<const ManufactureStatus> job;
     ui::ButtonStyle filled;
     ui::Button* button = nullptr;
-    ui::Image* img_icon = nullptr;
     ui::Text* tmp_amount = nullptr;
 };
 

@@ -8,6 +8,7 @@
 namespace haulton {
 
 void FactoryPageNeedProduct::build(ui::Builder& b) {
+    engine::log::info("Gen btn");
     amount = b.pill("tmp_input");
 }
 

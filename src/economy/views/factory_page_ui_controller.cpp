@@ -36,9 +36,13 @@ std::vector<const ManufactureProfile*> unlockedRecipes(ManufactureType type) {
     return recipes;
 }
 
+bool isUsable(const ManufactureLevelProfile* machine) {
+    return !unlockedRecipes(machine->type).empty();
+}
+
 Machines usableMachines(BuildingType building) {
     Machines machines = factory().getManufactureLevelProfiles(true, {building});
-    std::erase_if(machines, [](auto* machine) { return unlockedRecipes(machine->type).empty(); });
+    std::erase_if(machines, std::not_fn(isUsable));
     return machines;
 }
 
@@ -49,10 +53,7 @@ ManufactureType firstToLookAt(const Machines& machines) {
 }
 
 bool fitsInStorage(const std::vector<ProductAmount>& goods) {
-    int units = 0;
-    for (const auto& [product, amount] : goods)
-        units += ProductsController::Instance->getStorageNeeded(product, amount);
-    return StorageController::Instance->isStorageEnough(units);
+    return StorageController::Instance->isStorageEnough(ProductsController::Instance->getStorageNeeded(goods));
 }
 
 void slideIn(ui::Widget& list, engine::Vec3 from) {
@@ -91,7 +92,9 @@ void FactoryPageUIController::build(ui::Builder& b) {
 
 bool FactoryPageUIController::isUnlockedManufacture(BuildingType building) const {
     engine::log::info("Start check is unlocked manufacture");
-    return !usableMachines(building).empty();
+    const Machines machines = factory().getManufactureLevelProfiles(false, {building});
+    engine::log::info("list of type profile: {0}", machines.size());
+    return std::ranges::any_of(machines, isUsable);
 }
 
 void FactoryPageUIController::updateFactoryPage(BuildingType building, ManufactureType manufactureType) {
@@ -108,7 +111,11 @@ void FactoryPageUIController::updateTabs(BuildingType building, ManufactureType 
     engine::log::info("FPUC - {0} tabs, {1} types", tabs.size(), machines.size());
     const bool hasTab = std::ranges::count(machines, preselected, &ManufactureLevelProfile::type) > 0;
     currentType = hasTab ? preselected : firstToLookAt(machines);
-    tabs.show(machines, [&](FactoryPageTypeBtn& tab, auto* machine) { tab.updateBtn(*machine); });
+    tabs.show(machines, [](FactoryPageTypeBtn& tab, auto* machine) {
+        for (const auto* recipe : unlockedRecipes(machine->type))
+            engine::log::info("can unlock {0}", recipe->output.product);
+        tab.updateBtn(*machine);
+    });
     for (std::size_t i = 0; i < machines.size(); ++i)
         if (machines[i]->type == currentType) tabList->scrollTo(tabs[i].node());
     slideIn(*tabList, {0, 50, 0});

@@ -67,6 +67,7 @@ void StorageUIController::updateStorageInfo() {
     const auto& storage = *StorageController::Instance;
     const int occupied = storage.getOccupiedStorage(), capacity = storage.getCurrentStorageLimit();
     const float share = static_cast<float>(occupied) / static_cast<float>(capacity);
+    if (std::exchange(shownCapacity, capacity) != capacity) engine::log::info("updated max");
     if (std::exchange(updatedLimit, true))
         fill->animateTo(share);
     else

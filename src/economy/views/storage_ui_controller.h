@@ -34,6 +34,7 @@ private:
     ui::ProgressBar* fill = nullptr;
     ui::Text* tmp_level = nullptr;
     engine::Node *go_upgrade = nullptr, *go_upgradeEffect = nullptr;
+    int shownCapacity = 0;
     bool updatedLimit = false, canClick = true;
 };
 

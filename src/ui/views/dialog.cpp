@@ -1,5 +1,6 @@
 #include "ui/views/dialog.h"
 
+#include "core/effects/fades.h"
 #include "engine/scene/tween.h"
 
 namespace haulton::dialog {
@@ -24,6 +25,8 @@ ui::Built<ui::Image> prize(ui::Builder& b, const ui::Content& over) {
     ui::Image* icon = nullptr;
     b.box().center().padding(theme::GapLarge).stack([&] {
         b.sunburst(2 * theme::IconHuge);
+        ui::Widget* shine = b.sunburst(1.6f * theme::IconHuge, theme::White);
+        shine->node().add<AutoRotateAndBlink>(*shine, 1.2f, -45.f);
         icon = b.image("img_icon", theme::IconHuge).center().stack(over);
     });
     b.popup().OnShowStarted.subscribe(icon, [icon] {

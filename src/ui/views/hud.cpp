@@ -1,5 +1,6 @@
 #include "ui/views/hud.h"
 
+#include "core/effects/motions.h"
 #include "ui/adapt_to_safe_area.h"
 #include "ui/only_display_at_dev_build.h"
 #include "ui/page.h"
@@ -20,6 +21,14 @@ constexpr ui::Skin LevelPlate = ui::Skin{theme::Blue, 28}.bordered(theme::White,
 
 void keepClear(engine::Node* node, Edge edge) {
     node->add<AdaptToSafeArea>(edge);
+}
+
+// For something that waits to be collected.
+ui::Built<ui::Chip> hoppingBadge(ui::Builder& b, std::string name) {
+    auto badge = b.badge(std::move(name));
+    badge->node().add<AutoBounding>(
+        AutoBounding::Settings{.stopDuration = 2, .vibratio = 4, .punchV = {0, theme::Gap}});
+    return badge;
 }
 
 // Makes a tile's icon a place that rewards fly to.
@@ -141,7 +150,7 @@ void Hud::buildDrivers(ui::Builder& b) {
             tmp_drivers = b.text("tmp_drivers", theme::Title);
             tmp_driverStatus = b.text("tmp_driverStatus", theme::Hint);
         });
-        go_driversWaiting = b.badge("tmp_driversWaiting");
+        go_driversWaiting = hoppingBadge(b, "tmp_driversWaiting");
     }),
               Edge::Left);
 }
@@ -170,7 +179,7 @@ void Hud::buildPageButtons(ui::Builder& b) {
                 go_vehicleEff);
     b.tile("btn_map", "🗺", "map", clicked(&UIController::ui_clickedMap));
     b.tile("btn_shop", "🛒", "shop", clicked(&UIController::ui_clickedShop_generic)).with([&] {
-        go_shopNotification = b.badge("tmp_numOfShopNoti");
+        go_shopNotification = hoppingBadge(b, "tmp_numOfShopNoti");
     });
 }
 
@@ -180,18 +189,20 @@ WalletPill* Hud::counterOf(CurrencyType type) const {
 }
 
 void Hud::showIndicatorMode(DisplayIndicatorMode mode) {
+    const UISpriteContainer& sprites = *UISpriteContainer::Instance;
     switch (mode) {
-    case DisplayIndicatorMode::Normal: return img_indicatorMode->setSprite({"👁"});
-    case DisplayIndicatorMode::Upgrade: return img_indicatorMode->setSprite({"🔨"});
-    case DisplayIndicatorMode::None: return img_indicatorMode->setSprite({"👁", "🚫"});
+    case DisplayIndicatorMode::Normal: return img_indicatorMode->setSprite(sprites.spr_indicatorMode_normal);
+    case DisplayIndicatorMode::Upgrade: return img_indicatorMode->setSprite(sprites.spr_indicatorMode_upgrade);
+    case DisplayIndicatorMode::None: return img_indicatorMode->setSprite(sprites.spr_indicatorMode_none);
     }
 }
 
 void Hud::showDriverStatus(DriverStatus status, std::string_view key) {
     // In the order of DriverStatus.
-    constexpr const char* Badges[] = {"", "📦", "🚚", "⏳"};
+    constexpr std::array Icons{&UISprites::spr_driver_idle, &UISprites::spr_driver_canCollect,
+                               &UISprites::spr_driver_avaliable, &UISprites::spr_driver_noAvaliable};
     const bool isWaiting = status == DriverStatus::CanCollect;
-    img_driver->setSprite({"👷", Badges[static_cast<int>(status)]});
+    img_driver->setSprite(UISpriteContainer::Instance->*Icons[static_cast<std::size_t>(status)]);
     go_driversWaiting->setActive(isWaiting);
     tmp_driverStatus->setKey(key);
     tmp_driverStatus->setColor(isWaiting ? theme::GreenLip : theme::Muted);

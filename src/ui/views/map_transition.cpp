@@ -1,5 +1,6 @@
 #include "ui/views/map_transition.h"
 
+#include "core/effects/motions.h"
 #include "engine/scene/tween.h"
 #include "ui/page.h"
 #include "world/maps_controller.h"
@@ -12,6 +13,7 @@ constexpr float RoadHeight = 120, DashLength = 90, DashHeight = 10;
 constexpr int Dashes = 18;
 // Places are shares of the sky's size.
 constexpr ui::Vec2 Clouds[] = {{0.1f, 0.14f}, {0.24f, 0.5f}, {0.76f, 0.08f}, {0.92f, 0.42f}};
+constexpr TweenObject::Settings Drift{.value_vector3 = {theme::IconLarge, 0, 0}, .duration = 2};
 constexpr std::pair<const char*, float> Roadside[] = {{"🌲", 0.05f}, {"🏡", 0.14f}, {"🌳", 0.23f}, {"🌲", 0.39f},
                                                       {"🌳", 0.62f}, {"🏪", 0.76f}, {"🌲", 0.86f}, {"🌳", 0.94f}};
 
@@ -29,7 +31,7 @@ void MapTransition::build(ui::Builder& b) {
     view->blocksInput = true;
     b.box().cover().gap(0).column([&] {
         b.box().center().gap(theme::GapTiny).grow(3).column([&] {
-            for (const ui::Vec2 place : Clouds) b.icon("☁", theme::IconHuge).at(place);
+            for (const ui::Vec2 place : Clouds) b.icon("☁", theme::IconHuge).at(place)->node().add<TweenObject>(Drift);
             for (const auto& [glyph, along] : Roadside)
                 b.icon(glyph, theme::IconLarge + theme::GapLarge)
                     .at({along, 1}, ui::anchor::Bottom, {0, theme::GapSmall});

@@ -1,3 +1,4 @@
+#include "core/effects/fades.h"
 #include "ui/ui_sprite_container.h"
 #include "ui/views/dialog.h"
 #include "ui/views/shell_popups.h"
@@ -84,7 +85,8 @@ void connecting(ui::Builder& b, ui::Popup& popup) {
     popup.entrance = ui::Entrance::Pop;
     popup.body = b.panel().padding(theme::IconMedium, theme::IconSmall).at(ui::anchor::Center).center().column([&] {
         b.spinner();
-        b.label("connecting");
+        ui::Text* words = b.label("connecting");
+        words->node().add<AutoFadeInAndOut>(nullptr, words, 0.7f, 0.4f);
     });
 }
 
