@@ -1,9 +1,11 @@
 #include "app/frame_loop.h"
 
 #include "app/application.h"
+#include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "platform/desktop/folder_lock.h"
 #include "platform/desktop/window.h"
+#include "services/screen_capture_controller.h"
 
 #include <chrono>
 #include <thread>
@@ -19,11 +21,23 @@ constexpr auto Frame = std::chrono::duration_cast<Stopwatch::duration>(1s) / 60;
 constexpr auto LongestCatchUp = 250ms;
 constexpr auto PausedPoll = 100ms;
 
+void saveScreenshot(engine::Renderer& renderer, const std::string& file, std::optional<int> samples) {
+    try {
+        renderer.savePng(file, samples);
+    } catch (const std::runtime_error& failure) {
+        engine::log::error("{0}", failure.what());
+    }
+}
+
 } // namespace
 
 void runFrames(Application& game, platform::Window& window, const platform::desktop::FolderLock& lock) {
     engine::Engine& world = game.engine();
     engine::Renderer renderer;
+    const engine::Lifetime drawing;
+    ScreenCaptureController::OnCapture.subscribe(&drawing, [&](const std::string& file, std::optional<int> samples) {
+        saveScreenshot(renderer, file, samples);
+    });
     auto due = Stopwatch::now();
     while (!world.isQuitRequested()) {
         window.pumpEvents(world);

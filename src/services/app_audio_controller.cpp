@@ -37,7 +37,8 @@ const std::string* AppAudioController::findClip(Clips AppAudioController::*clips
 
 void AppAudioController::playSFX(std::string_view name, AudioSource* source) {
     if (!Instance) return;
-    if (const std::string* clip = Instance->audioMaps.find(std::string(name))) audio().playOneShot(*clip, source);
+    if (const std::string* clip = Instance->audioMaps.find(std::string(name)))
+        AudioController::PlayOneShot(*clip, source);
 }
 
 void AppAudioController::PlayVO(std::string_view name) {
@@ -45,21 +46,21 @@ void AppAudioController::PlayVO(std::string_view name) {
 }
 
 void AppAudioController::playBGM(std::string_view name) {
-    if (const auto* clip = findClip(&AppAudioController::bgmAudioMaps, name)) audio().playMusic(*clip);
+    if (const auto* clip = findClip(&AppAudioController::bgmAudioMaps, name)) AudioController::PlayMusic(*clip);
 }
 
 void AppAudioController::playBGM(std::string_view intro, std::string_view name) {
     const auto* head = findClip(&AppAudioController::bgmAudioMaps, intro);
     const auto* clip = findClip(&AppAudioController::bgmAudioMaps, name);
-    if (head && clip) audio().playMusic(*head, *clip);
+    if (head && clip) AudioController::PlayMusic(*head, *clip);
 }
 
 void AppAudioController::switchBGM(std::string_view name) {
-    if (const auto* clip = findClip(&AppAudioController::bgmAudioMaps, name)) audio().switchMusic(*clip);
+    if (const auto* clip = findClip(&AppAudioController::bgmAudioMaps, name)) AudioController::SwitchMusic(*clip);
 }
 
 void AppAudioController::stopBGM() {
-    audio().stopMusic();
+    AudioController::StopMusic();
 }
 
 void AppAudioController::PlayLoopSFX(std::string_view name, AudioSource* source) {

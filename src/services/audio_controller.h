@@ -20,13 +20,13 @@ public:
     // Makes one if there is none.
     static AudioController& GetInstance();
 
-    void playMusic(Clip music);
-    void playMusic(Clip intro, Clip music);
-    void switchMusic(Clip music);
-    void stopMusic();
+    static void PlayMusic(Clip music) { GetInstance().playMusic(music); }
+    static void PlayMusic(Clip intro, Clip music) { GetInstance().playMusic(intro, music); }
+    static void SwitchMusic(Clip music) { GetInstance().switchMusic(music); }
+    static void StopMusic() { GetInstance().stopMusic(); }
 
     // Without a source, on the engine's own.
-    void playOneShot(Clip clip, AudioSource* source);
+    static void PlayOneShot(Clip clip, AudioSource* source) { GetInstance().playOneShot(clip, source); }
     void playLoopSFX(AudioSource* source, Clip clip);
     void fadeInLoopSFX(AudioSource* source, Clip clip);
     void fadeOutLoopSFX(AudioSource* source);
@@ -50,6 +50,12 @@ private:
     void onCreate() override;
     void lateUpdate() override;
     void onPause(bool) override { refreshMusicMute(); }
+
+    void playMusic(Clip music);
+    void playMusic(Clip intro, Clip music);
+    void switchMusic(Clip music);
+    void stopMusic();
+    void playOneShot(Clip clip, AudioSource* source);
     void setMusicVolume(float volume);
     void refreshMusicMute();
     void setSoundOn(bool on);

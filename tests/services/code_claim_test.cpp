@@ -1,4 +1,5 @@
 #include "driver/sight.h"
+#include "missions/views/event_mission_popup_info.h"
 #include "platform/camera.h"
 #include "services/deep_link_controller.h"
 #include "services/views/qr_reader.h"
@@ -202,6 +203,17 @@ TEST_F(CodeClaim, ALinkThatStartsTheGameIsClaimedOnceItIsUp) {
     restart();
     rig.settle();
     EXPECT_EQ(trucks(), before + 1);
+}
+
+TEST_F(CodeClaim, ATruckThatALinkBringsIsNotHiddenByAnOpenList) {
+    server.answer("/fn/claim", {Granted});
+    EventMissionPopupInfo::Instance->showPopupEventMission();
+    wait(1);
+    open(Link);
+    rig.settle();
+    wait(6);
+    EXPECT_EQ(driver::Sight::take().state, "DrawResult");
+    EXPECT_THAT(driver::Sight::take().popups, testing::IsEmpty());
 }
 
 } // namespace

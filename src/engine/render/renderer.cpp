@@ -17,15 +17,15 @@ struct Renderer::Layers {
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
-void Renderer::draw() {
+void Renderer::draw(std::optional<int> samples) {
     if (!layers) layers = std::make_unique<Layers>();
-    layers->world.drawWorld(screen().size);
+    layers->world.drawWorld(screen().size, samples);
     layers->ui.draw(layers->world);
     layers->world.endFrame();
 }
 
-void Renderer::savePng(const std::string& path) {
-    draw();
+void Renderer::savePng(const std::string& path, std::optional<int> samples) {
+    draw(samples);
     const glm::ivec2 size = screen().size;
     std::vector<glm::u8vec4> read(static_cast<std::size_t>(size.x) * size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, read.data());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -12,10 +13,11 @@ public:
     Renderer();
     ~Renderer();
 
-    // The world, then the UI, at the size of the engine's screen.
-    void draw();
+    // The world, then the UI, at the size of the engine's screen. The samples for each pixel of the
+    // world are the usual number unless given, and at most what the device can do.
+    void draw(std::optional<int> samples = {});
     // Draws the frame and writes it to a file. Throws std::runtime_error if that fails.
-    void savePng(const std::string& path);
+    void savePng(const std::string& path, std::optional<int> samples = {});
 
 private:
     struct Layers;

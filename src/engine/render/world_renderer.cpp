@@ -81,7 +81,7 @@ WorldRenderer::Canvas::Canvas(glm::ivec2 size)
     : texture(size, gl::Texture::Format::Rgba), resolved(texture, gl::Texture::Format::Rgba),
       multisampled(size, Samples, true) {}
 
-void WorldRenderer::drawWorld(glm::ivec2 size) {
+void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
@@ -90,7 +90,9 @@ void WorldRenderer::drawWorld(glm::ivec2 size) {
     const SceneView view = viewOf(*camera, nullptr, size);
     if (view.items.empty()) return clearTo(view.background);
 
-    if (!frame || frame->size() != size) frame.emplace(size, Samples, integer(GL_ALPHA_BITS) > 0);
+    const int wanted = samples ? std::min(*samples, integer(GL_MAX_SAMPLES)) : Samples;
+    if (std::exchange(frameSamples, wanted) != wanted || frame->size() != size)
+        frame.emplace(size, wanted, integer(GL_ALPHA_BITS) > 0);
     if (!worldShadows) worldShadows.emplace(WorldShadowTexels);
     paint(view, *worldShadows, *frame);
     frame->resolveInto(0);

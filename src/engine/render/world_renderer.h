@@ -14,7 +14,7 @@ class Camera;
 class WorldRenderer final : public Pictures {
 public:
     // Leaves the window's framebuffer bound, with depth testing, culling and blending off.
-    void drawWorld(glm::ivec2 size);
+    void drawWorld(glm::ivec2 size, std::optional<int> samples);
     const gl::Texture& portrait(const std::string& model) override;
     const gl::Texture& picture(const Stage& stage, glm::ivec2 pixels) override;
     void endFrame();
@@ -38,6 +38,7 @@ private:
     // Each is made when first needed.
     std::optional<MeshPainter> painter;
     std::optional<gl::Framebuffer> frame;
+    int frameSamples = 0;
     std::optional<ShadowMap> worldShadows, stageShadows;
     std::map<const Stage*, Canvas> canvases;
     std::map<std::string, gl::Texture> portraits;

@@ -1,8 +1,14 @@
 #include "missions/views/listing_popup.h"
 
 #include "ui/popup_ui_controller.h"
+#include "vehicles/vehicle_draw_controller.h"
 
 namespace haulton {
+
+// A code can bring a truck at any moment, and its scene must not play out behind the list.
+void ListingPopup::onCreate() {
+    VehicleDrawController::OnVehicleDrawn.subscribe(this, [this] { closePopup(); });
+}
 
 void ListingPopup::openPopup() {
     if (!popup) {

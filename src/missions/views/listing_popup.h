@@ -15,6 +15,7 @@ public:
     void closePopup();
 
 private:
+    void onCreate() override;
     virtual void buildList(ui::Builder& b) = 0;
     virtual void updateInfo() = 0;
 

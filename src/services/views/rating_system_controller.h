@@ -23,6 +23,8 @@ public:
     void showAskForRating();
     void setStar(int numOfStar);
     void sendRate();
+    // For developers: asks whatever the rules say.
+    void testRate() { showAskForRating(); }
 
 private:
     engine::Handle<ui::Popup> currentRatingPopup;

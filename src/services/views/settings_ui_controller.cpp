@@ -169,7 +169,7 @@ void SettingsUIController::onPause(bool paused) {
         updateNotification(NotificationController::Instance->isPermissionGranted());
 }
 
-void SettingsUIController::ui_clickedLocalization(int index) {
+void SettingsUIController::updateLocalization(int index) {
     LocalizationController::Instance->setLocalization(index);
     showLanguage();
 }

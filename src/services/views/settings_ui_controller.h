@@ -13,7 +13,7 @@ public:
 
     void build(ui::Builder& b);
 
-    void ui_clickedLocalization(int index);
+    void ui_clickedLocalization(int index) { updateLocalization(index); }
     void ui_clickedContactUS();
     void ui_clickedPrivacyPolicy();
     void ui_clickedTermsOfServices();
@@ -33,6 +33,7 @@ private:
     void updateSFX(float volume);
     void updateNotification(bool on);
     void updateNotificationBtn(bool on);
+    void updateLocalization(int index);
     void showLanguage();
     engine::Routine askPremission();
 
