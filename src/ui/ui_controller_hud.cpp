@@ -2,6 +2,7 @@
 #include "core/utils.h"
 #include "economy/manufacture_controller.h"
 #include "economy/storage_controller.h"
+#include "engine/assets/localization.h"
 #include "engine/base/numbers.h"
 #include "features/daily_shop_controller.h"
 #include "features/frag_purchase_controller.h"
@@ -141,13 +142,16 @@ void UIController::update() {
 std::string UIController::timeText(int time, bool isUpdateTime) {
     constexpr int Minute = 60, Hour = 60 * Minute, Day = 24 * Hour;
     const int hours = time % Day / Hour;
-    if (time >= Day) return hours ? fmt::format("{0}d {1}h", time / Day, hours) : fmt::format("{0}d", time / Day);
+    const auto part = [](std::string_view unit, int count) {
+        return engine::Localization::get(unit, std::to_string(count));
+    };
+    if (time >= Day) return part("time_days", time / Day) + (hours ? " " + part("time_hours", hours) : "");
 
     const int rest = time % Hour;
     std::string text;
-    if (hours) text += fmt::format("{0}h ", hours);
-    if (rest >= Minute) text += fmt::format("{0}m ", rest / Minute);
-    if (isUpdateTime || rest < Minute || rest % Minute) text += fmt::format("{0}s", rest % Minute);
+    if (hours) text += part("time_hours", hours) + " ";
+    if (rest >= Minute) text += part("time_minutes", rest / Minute) + " ";
+    if (isUpdateTime || rest < Minute || rest % Minute) text += part("time_seconds", rest % Minute);
     return text;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using HudTest = ShellTest;
 
-TEST(TimeText, ShowsTheLargestUnitsAndSecondsWhenTheyTick) {
+TEST_F(HudTest, TimeShowsTheLargestUnitsAndSecondsWhenTheyTick) {
     const std::tuple<int, const char*, const char*> cases[] = {
         {0, "0s", "0s"},          {59, "59s", "59s"},       {60, "1m 0s", "1m "},
         {90, "1m 30s", "1m 30s"}, {3600, "1h 0s", "1h 0s"}, {86399, "23h 59m 59s", "23h 59m 59s"},

@@ -35,6 +35,13 @@ bool isAmong(char32_t code, std::u32string_view codes) {
     return codes.find(code) != codes.npos;
 }
 
+// Pure red is unreadable on a dark ground and harsh on a pale one. A text's own colour tells which it is on.
+Color inkOf(std::optional<Color> tag, const TextStyle& style) {
+    constexpr Color OnDark = Color::hex(0xff8a80), OnPale = Color::hex(0xdc3532);
+    if (tag != Color::hex(0xff0000)) return tag.value_or(style.color);
+    return style.color == theme::White ? OnDark : OnPale;
+}
+
 } // namespace
 
 std::string withoutColorTags(std::string_view text) {
@@ -138,7 +145,7 @@ void TextLayout::paint(Painter& painter, const Rect& area, Vec2 align, const Tex
                 painter.glyph(*cell.glyph, pen + Vec2(0, ShadowDrop * size), size, style.outline, OutlineWidth * size);
         });
     forEachGlyph([&](const Cell& cell, Vec2 pen) {
-        if (!cell.glyph->isEmoji) return painter.glyph(*cell.glyph, pen, size, cell.color.value_or(style.color), 0);
+        if (!cell.glyph->isEmoji) return painter.glyph(*cell.glyph, pen, size, inkOf(cell.color, style), 0);
         const Vec2 center = pen + Vec2(cell.glyph->advance / 2, -EmojiLift) * size;
         painter.emoji(cell.code, {Rect::around(center, Vec2(EmojiSize * size))});
     });

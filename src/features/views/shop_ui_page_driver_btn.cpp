@@ -23,7 +23,8 @@ DriversController& drivers() {
 }
 
 std::string durationText(int hours) {
-    return hours > HoursInDay ? fmt::format("{0} d", hours / HoursInDay) : fmt::format("{0} h", hours);
+    return hours > HoursInDay ? engine::Localization::get("time_days", std::to_string(hours / HoursInDay))
+                              : engine::Localization::get("time_hours", std::to_string(hours));
 }
 
 engine::Sprite iconOf(ProductType product) {

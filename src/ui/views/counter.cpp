@@ -41,7 +41,8 @@ engine::Node* addArrivalEffect(ui::Builder& b) {
 }
 
 void Counter::build(ui::Builder& b) {
-    pill = b.pill(name).sprite(icon);
+    // Opaque, since the city's bubbles pass beneath it.
+    pill = b.pill(name).sprite(icon).skin(theme::Pill.filled(theme::Night));
     rt_icon = &pill->icon->node();
     b.inside(*pill->icon, [&] { go_eff = addArrivalEffect(b); });
 }

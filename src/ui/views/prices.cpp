@@ -9,10 +9,10 @@
 namespace haulton {
 namespace {
 
-// A red amount gets a white ground.
+// A red amount gets a dark pill to stand on.
 void markShort(ui::Button& button, bool isShort) {
     const float rim = isShort ? theme::GapSmall + 4 : 0;
-    button.caption->skin = isShort ? theme::Pill.filled(theme::White) : ui::Skin{};
+    button.caption->skin = isShort ? theme::Pill : ui::Skin{};
     button.caption->changeLayout().padding = {rim, 0, rim, 0};
 }
 
