@@ -49,8 +49,8 @@ void checkGoods(const Progression& progression) {
         check.require(good.tier >= 1, "tier", "must be at least 1");
         check.require(static_cast<bool>(good.icon), "icon", "is missing");
         const engine::Sprite& icon = good.icon;
-        check.require(icons.emplace(icon.glyph + icon.model, icon.badge, icon.tint.r, icon.tint.g, icon.tint.b).second, "icon",
-                      "is that of another good");
+        check.require(icons.emplace(icon.glyph + icon.model, icon.badge, icon.tint.r, icon.tint.g, icon.tint.b).second,
+                      "icon", "is that of another good");
         check.require(good.canManufacture == (progression.levelOfRecipe(good.type) != Progression::Never),
                       "canManufacture", "must be true exactly when a level lists its recipe");
 

@@ -11,7 +11,7 @@ void BuildBuildingIndicator::build(ui::Builder& b) {
     bubble->setStyle({theme::Bubble.filled(theme::PaleGold), theme::Ink, false});
     go_root = bubble.with([&] {
         b.image("img_build", IconSize).sprite(UISpriteContainer::Instance->spr_construction).hug();
-        b.label("buildHere", Caption);
+        tmp_name = b.text("tmp_name", Caption);
     });
 }
 
@@ -33,6 +33,8 @@ void BuildBuildingIndicator::setLook() {
     if (forSale) {
         ensureBuilt();
         go_root->name = "indicator_" + _buildingData->ID;
+        const bool isHouse = BuildingsController::Instance->isBuildingResidential(*_buildingData);
+        tmp_name->setKey(isHouse ? "house" : engine::enumName(buildingType));
     }
     if (go_root) go_root->setActive(forSale);
 }

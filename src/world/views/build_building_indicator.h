@@ -2,9 +2,13 @@
 
 #include "world/views/building_indicator.h"
 
+namespace ui {
+class Text;
+}
+
 namespace haulton {
 
-// The hammer over a site that is for sale.
+// The hammer over a site that is for sale, and what would stand there.
 class BuildBuildingIndicator : public BuildingIndicator {
 public:
     static constexpr auto PoolKey = "buildBuildingIndicator";
@@ -18,6 +22,8 @@ private:
     void onEnable() override;
     void build(ui::Builder& b) override;
     void setLook();
+
+    ui::Text* tmp_name = nullptr;
 };
 
 } // namespace haulton
