@@ -23,7 +23,12 @@ constexpr float PatienceSeconds = 1.5f;
 // A long frame gives a page no time to open.
 constexpr float LongestFrame = 0.1f;
 
-void put(ui::Widget& speech, GuidePlace place) {
+bool isInCity(const TutorialProfile& step) {
+    return step.over == viewNameOf(SceneState::Game);
+}
+
+void put(ui::Widget& speech, const TutorialProfile& step) {
+    const GuidePlace place = step.place;
     constexpr float Edge = theme::GapLarge;
     constexpr float BelowTopBar = theme::HeaderHeight + theme::GapLarge;
     ui::Layout& layout = speech.changeLayout();
@@ -31,7 +36,7 @@ void put(ui::Widget& speech, GuidePlace place) {
     layout.size.x = isAside ? NarrowSpeechWidth : SpeechWidth;
     const float x = !isAside ? 0.5f : place == GuidePlace::Left ? 0.24f : 0.76f;
     if (place == GuidePlace::Top)
-        layout.floating = {ui::anchor::Top, ui::anchor::Top, {0, BelowTopBar}};
+        layout.floating = {ui::anchor::Top, ui::anchor::Top, {0, isInCity(step) ? BelowTopBar : Edge}};
     else
         layout.floating = {{x, 1}, ui::anchor::Bottom, {0, -Edge}};
 }
@@ -79,13 +84,11 @@ void TutorialPopup::buildSpeech(ui::Builder& b) {
 
 void TutorialPopup::updateInfo(const TutorialProfile& step) {
     profile = &step;
-    put(*speech, step.place);
+    put(*speech, step);
     next->node().parent()->setActive(false);
-    // The player is meant to watch what goes on behind a step that points at nothing.
+    // A page stays readable, and behind a step that points at nothing the city is there to be watched.
+    if (!isInCity(step)) dimmer->color = theme::Dim.withAlpha(PageShade);
     if (!hasTarget(step)) dimmer->color = theme::Clear;
-    // A page stays readable.
-    else if (step.over != viewNameOf(SceneState::Game))
-        dimmer->color = theme::Dim.withAlpha(PageShade);
 }
 
 void TutorialPopup::lateUpdate() {

@@ -69,7 +69,7 @@ void VehiclePopupInfoController::buildViewer(ui::Builder& b) {
 }
 
 void VehiclePopupInfoController::buildLevel(ui::Builder& b) {
-    b.card().padding(theme::GapLarge, theme::Margin).column([&] {
+    b.card("level").padding(theme::GapLarge, theme::Margin).column([&] {
         tmp_lv = b.text("tmp_lv", theme::Title).left();
         b.stack([&] {
             progressor_next = b.progressBar("progress_next", theme::Gold);
