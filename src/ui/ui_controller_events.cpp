@@ -18,6 +18,7 @@
 #include "ui/ui_sprite_container.h"
 #include "vehicles/rewards_vehicle_module.h"
 #include "vehicles/vehicle_draw_controller.h"
+#include "vehicles/vehicles_controller.h"
 #include "vehicles/views/draw_vehicles_result_ui_controller.h"
 #include "vehicles/views/driver_progress_ui_controller.h"
 #include "world/buildings_controller.h"
@@ -39,6 +40,10 @@ void UIController::subscribeToGame() {
     GameController::OnInspectBuilding.subscribe(this, &UIController::OnInspetorBuilding);
     GameController::OnClaimedLevelUnlocks.subscribe(this, &UIController::onClaimedLevelUnlocks);
     DriverProgressUIController::OnDriverPageVehicleComplete.subscribe(this, &UIController::onDriverPageVehicleComplete);
+    // No countdown runs while a load waits, yet a delivery that ends then frees its driver.
+    VehiclesController::OnSubVehicleJobTimeReached.subscribe(this, [this] {
+        if (!_needUpdateDriverStatus) callAfter(0.5, &UIController::updateDrivers);
+    });
     VehicleDrawController::OnVehicleDrawn.subscribe(this, &UIController::onVehicleDrawn);
     PopupUIController::OnUIOpen.subscribe(this, &UIController::onUIOpen);
     PopupUIController::OnRedirect.subscribe(this, &UIController::onRedirect);

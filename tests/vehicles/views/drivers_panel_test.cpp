@@ -32,6 +32,18 @@ protected:
     }
 };
 
+TEST_F(DriversPanel, ItsButtonCountsADeliveryOffWhileALoadWaits) {
+    collectWheat();
+    skip(3600);
+    deliverWheat();
+    shell().updateDrivers();
+    wait(0.6);
+    ASSERT_THAT(textOf("tmp_drivers"), testing::StartsWith("2/"));
+    skip(3600);
+    wait(1);
+    EXPECT_THAT(textOf("tmp_drivers"), testing::StartsWith("1/"));
+}
+
 TEST_F(DriversPanel, TheCityIsBlockedUntilPanelAndAllOverItAreGone) {
     tap("btn_drivers");
     popups().showPopupNotice("notice", "noAds");
