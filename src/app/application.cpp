@@ -4,6 +4,7 @@
 #include "app/content.h"
 #include "app/scenes.h"
 #include "core/initialization_controller.h"
+#include "engine/base/log.h"
 #include "platform/cloud.h"
 #include "tutorial/tutorial_controller.h"
 
@@ -13,6 +14,8 @@ Application::Application(const Options& options) : world(std::make_unique<engine
     if (options.checkData) checkContent();
 
     save = std::make_unique<engine::SaveFile>(options.services.saveFolder, build::SavePassword);
+    // Not before: a game that cannot use its save changes nothing in that folder.
+    if (options.keepsLog) engine::log::openFile(options.services.saveFolder + "/haulton.log");
     world->OnCommit.subscribe(&world->root(), [this] { save->commit(); });
     if (options.skipTutorial && save->names().empty()) TutorialController::saveAsFinished();
 
@@ -21,7 +24,9 @@ Application::Application(const Options& options) : world(std::make_unique<engine
     buildFirstScene(world->root().addChild("FirstScene"));
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    engine::log::closeFile();
+}
 
 bool Application::isGameSceneUp() const {
     return InitializationController::Instance->isLoadingDone();

@@ -37,7 +37,6 @@ bool play(const Arguments& arguments) {
             throw std::runtime_error("The link could not be handed over.");
         return true;
     }
-    engine::log::openFile(fs::path(arguments.saveFolder) / "haulton.log");
 
     engine::DataFolder data(arguments.dataFolder);
     engine::SystemClock clock;

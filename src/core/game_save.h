@@ -41,9 +41,8 @@ public:
     template <class Record> static Record LoadOrCreate(Record fresh) {
         const std::string ID = entryName(fresh);
         // Loading one that is listed but gone leaves a warning in the log.
-        if (XMLSerializer::Exists(ID) || isListed(ID, Record::Index))
-            if (auto stored = LoadGameData<Record>(ID)) return std::move(*stored);
-        SaveGameData(fresh);
+        const bool isKnown = XMLSerializer::Exists(ID) || isListed(ID, Record::Index);
+        if (!isKnown || !XMLSerializer::DeserializeInto(ID, fresh)) SaveGameData(fresh);
         return fresh;
     }
 

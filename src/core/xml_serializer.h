@@ -19,7 +19,11 @@ public:
     // engine::SaveError, because going on as if it were absent would overwrite it.
     template <class T> static std::optional<T> Deserialize(const std::string& fileName) {
         T record{};
-        return read(fileName, engine::Archive::Slot::of(record)) ? std::optional(std::move(record)) : std::nullopt;
+        return DeserializeInto(fileName, record) ? std::optional(std::move(record)) : std::nullopt;
+    }
+    // Fields that the entry lacks stay as they are.
+    template <class T> static bool DeserializeInto(const std::string& fileName, T& record) {
+        return read(fileName, engine::Archive::Slot::of(record));
     }
 
     static bool Exists(const std::string& fileName);

@@ -1,5 +1,4 @@
 #include "driver/script.h"
-#include "engine/base/log.h"
 #include "engine/base/text.h"
 
 #include <CLI/CLI.hpp>
@@ -43,7 +42,6 @@ void drive(Arguments arguments) {
     }
 
     Rig rig(arguments.rig);
-    if (!arguments.rig.saveFolder.empty()) engine::log::openFile(arguments.rig.saveFolder + "/haulton.log");
     Script script(rig, std::cout, {.strict = arguments.strict, .compareTexts = arguments.language.value_or(0) == 0});
     rig.start();
     script.run(file.is_open() ? file : std::cin);

@@ -40,6 +40,7 @@ void Rig::start() {
         .services = {platform::Settings::load(data.path("settings.json"), "", options.settings), options.saveFolder,
                      haulton::build::resourceFolder("sounds"), true},
         .checkData = options.checkData && starts == 0,
+        .keepsLog = !temporary,
         .skipTutorial = options.skipTutorial,
         .prepare = options.prepare});
     ++starts;

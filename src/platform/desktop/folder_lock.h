@@ -5,8 +5,8 @@
 
 namespace platform::desktop {
 
-// Keeps a save folder to one game at a time, and carries links from a second game to the first.
-// The lock goes with the process, however that ends.
+// Keeps a save folder to one game at a time, and carries links from a second game of the same user
+// to the first. It leaves nothing in the folder, and goes with the process, however that ends.
 class FolderLock {
 public:
     // Throws std::runtime_error when the folder cannot be used at all.
@@ -25,7 +25,8 @@ public:
     std::vector<std::string> receive() const;
 
 private:
-    int lock = -1, pipe = -1;
+    int lock = -1, channel = -1;
+    std::string channelName;
     bool held = false;
 };
 
