@@ -63,6 +63,7 @@ void PopupUIController::showPopupDoubleBtn(Key title, Key msg, Key positiveWordi
     // Before a loss the harmless answer comes first, and the other one warns.
     if (!positive && negative) {
         std::swap(popup.button(0).node().name, popup.button(1).node().name);
+        popup.button(0).node().setSiblingIndex(0);
         popup.button(0).setStyle(theme::Plain);
         popup.button(1).setStyle(theme::Danger);
     }

@@ -59,7 +59,7 @@ void FactoryMachineView::buildMachine(ui::Builder& b) {
     b.box().width(theme::CardMedium).gap(theme::GapSmall).column([&] {
         b.well(theme::PaleGold).grow().center().stack([&] {
             go_upgradeEffect = addArrivalEffect(b);
-            img_machine = b.image("img_machine", theme::IconLarge + theme::GapLarge);
+            img_machine = b.image("img_machine", theme::IconHuge + theme::Gap);
         });
         go_upgrade =
             b.button("btn_upgrade", theme::Primary, [] { page().ui_clicked_upgrade(); }).key("upgrade").icon("🔨");

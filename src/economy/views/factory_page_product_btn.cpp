@@ -24,7 +24,9 @@ void FactoryPageProductBtn::build(ui::Builder& b) {
     card = b.card("btn_recipe", [this] { ui_clicked(); }).width(theme::CardWide).gap(theme::GapSmall).column([&] {
         tmp_name = b.text("tmp_name");
         go_front = b.box().grow().gap(theme::GapSmall).column([&] {
-            b.well(theme::PaleBlue).grow().center().stack([&] { img_icon = b.image("img_icon", theme::IconLarge); });
+            b.well(theme::PaleBlue).grow().center().stack([&] {
+                img_icon = b.image("img_icon", theme::IconLarge + theme::GapLarge);
+            });
             b.row([&] {
                 tmp_amount = b.text("tmp_amount", theme::Number).grow();
                 tmp_time = b.amount("tmp_time", theme::Hint).sprite(UISpriteContainer::Instance->spr_time)->text;

@@ -141,7 +141,7 @@ Built<Chip> Builder::badge(std::string name) {
 Built<ProgressBar> Builder::progressBar(std::string name, Color color) {
     auto bar = make<ProgressBar>(name).height(theme::BarHeight).minSize(3 * theme::BarHeight, 0).stretch();
     bar->color = color;
-    const TextStyle style = TextStyle{24, theme::White}.outlined(theme::Night.withAlpha(0.45f));
+    const TextStyle style = TextStyle{24, theme::White}.outlined(theme::Night.withAlpha(0.75f));
     return bar.padding(theme::GapSmall, 0).stack([&] { bar->label = text(name + "_label", style); });
 }
 

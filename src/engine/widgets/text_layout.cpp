@@ -37,7 +37,7 @@ bool isAmong(char32_t code, std::u32string_view codes) {
 
 // Pure red is unreadable on a dark ground and harsh on a pale one. A text's own colour tells which it is on.
 Color inkOf(std::optional<Color> tag, const TextStyle& style) {
-    constexpr Color OnDark = Color::hex(0xff8a80), OnPale = Color::hex(0xdc3532);
+    constexpr Color OnDark = Color::hex(0xff948a), OnPale = Color::hex(0xdc3532);
     if (tag != Color::hex(0xff0000)) return tag.value_or(style.color);
     return style.color == theme::White ? OnDark : OnPale;
 }

@@ -3,6 +3,8 @@
 #include "core/pool_system.h"
 #include "engine/scene/engine.h"
 #include "engine/widgets/builder.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/painter.h"
 #include "engine/world3d/camera.h"
 #include "world/building.h"
 #include "world/buildings_controller.h"
@@ -18,9 +20,18 @@ namespace {
 
 constexpr float clickMoveThreshold = 100; // pixels, squared
 
+// Fades out as it slides under the HUD's counters, whose numbers its own would muddle.
+class Holder : public ui::Widget {
+    void paint(ui::Painter& painter) override {
+        constexpr float GoneAt = 135, WholeAt = 185; // canvas units from the top to its tip
+        const float tip = ui::mapPoint(painter.transform, bounds().end()).y / ui::canvas().scaler.pixelsPerUnit();
+        painter.alpha *= glm::smoothstep(GoneAt, WholeAt, tip);
+    }
+};
+
 template <class Indicator> void addPool() {
     PoolSystem::Instance->addPool({Indicator::PoolKey, [](engine::Node& node) {
-                                       auto& holder = node.add<ui::Widget>();
+                                       auto& holder = node.add<Holder>();
                                        holder.changeLayout().floating = {.pivot = ui::anchor::Bottom};
                                        node.add<Indicator>();
                                    }});
