@@ -1,5 +1,6 @@
 #include "world/building_profile.h"
 
+#include "engine/assets/data_folder.h"
 #include "engine/base/numbers.h"
 #include "world/maps_controller.h"
 
@@ -30,6 +31,21 @@ BulidingFunctionCategory BuildingProfile::category() const {
     case RawResource_Product: return BulidingFunctionCategory::RawResource;
     }
     return BulidingFunctionCategory::None;
+}
+
+std::optional<CurrencyType> BuildingProfile::upgradeCurrency() const {
+    switch (category()) {
+    case BulidingFunctionCategory::Residential: return CurrencyType::Blueprint;
+    case BulidingFunctionCategory::RawResource: return CurrencyType::Ticket;
+    case BulidingFunctionCategory::EndSellingPoint: return CurrencyType::Research;
+    default: return std::nullopt;
+    }
+}
+
+const BuildingProfile* BuildingProfile::find(MapType map, BuildingType type) {
+    for (const BuildingProfile& profile : engine::table<BuildingProfile>())
+        if (profile.map == map && profile.type == type) return &profile;
+    return nullptr;
 }
 
 } // namespace haulton

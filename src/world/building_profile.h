@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/currency.h"
 #include "economy/product_type.h"
 #include "engine/base/record.h"
 #include "world/building_type.h"
@@ -34,6 +35,11 @@ struct BuildingProfile {
     // What it would cost on a map of tier 1.
     int basePrice() const;
     BulidingFunctionCategory category() const;
+    // Absent for a building that is never upgraded.
+    std::optional<CurrencyType> upgradeCurrency() const;
+
+    // Its row of the table, or null.
+    static const BuildingProfile* find(MapType map, BuildingType type);
 };
 
 // What holds for all buildings.

@@ -99,12 +99,10 @@ std::string BuildingsController::getBuildingID(MapType map, BuildingType buildin
 const BuildingProfile* BuildingsController::getBuildingProfile(MapType map, BuildingType building) {
     const std::string ID = getBuildingID(map, building);
     if (const auto* registered = _map_ID_profile.find(ID)) return *registered;
-    for (const BuildingProfile& profile : engine::table<BuildingProfile>()) {
-        if (profile.map != map || profile.type != building) continue;
-        engine::log::warning("Ad hoc loading profile of {0} {1}", map, building);
-        return _map_ID_profile.set(ID, &profile);
-    }
-    return nullptr;
+    const BuildingProfile* profile = BuildingProfile::find(map, building);
+    if (!profile) return nullptr;
+    engine::log::warning("Ad hoc loading profile of {0} {1}", map, building);
+    return _map_ID_profile.set(ID, profile);
 }
 
 void BuildingsController::setBuildingVisited(MapType map, BuildingType building) {

@@ -15,15 +15,6 @@ namespace {
 
 constexpr int LevelsPerAppearance = 5;
 
-std::optional<CurrencyType> upgradeCurrencyOf(BulidingFunctionCategory category) {
-    switch (category) {
-    case BulidingFunctionCategory::Residential: return CurrencyType::Blueprint;
-    case BulidingFunctionCategory::RawResource: return CurrencyType::Ticket;
-    case BulidingFunctionCategory::EndSellingPoint: return CurrencyType::Research;
-    default: return std::nullopt;
-    }
-}
-
 // The tier follows the level and the style stays.
 std::string appearanceAtLevel(const BuildingData& residence) {
     constexpr char Infix = BuildingsController::BuildingApInfix;
@@ -40,10 +31,13 @@ void BuildingsController::initBuildingUpgrades(int playerLv, const std::vector<B
                                                const std::vector<ProductType>& manufactures) {
     const auto& settings = engine::document<BuildingSettings>();
     for (const auto& [building, map, lv] : buildings) {
-        if (isBuildingResidential(map, building))
+        // The schedule covers the locked maps too, whose profiles are not registered yet.
+        const BuildingProfile* profile = BuildingProfile::find(map, building);
+        if (!profile) continue;
+        if (profile->category() == BulidingFunctionCategory::Residential)
             for (int step = 1; step <= settings.resideceUpgrades; ++step)
                 scheduleUpgrade(map, building, playerLv + step);
-        else if (isBuildingResourceCollectionSource(map, building))
+        else if (profile->category() == BulidingFunctionCategory::RawResource)
             for (int step = 1; step <= settings.resourcesPtUpgrades; ++step)
                 scheduleUpgrade(map, building, playerLv + 1 + step);
     }
@@ -96,7 +90,7 @@ float BuildingsController::getUpgradeMissionValue(MapType map, BuildingType buil
         return NoValue;
     }
     const BuildingProfile& profile = *getBuildingProfile(map, building);
-    if (!upgradeCurrencyOf(profile.category())) return NoValue;
+    if (!profile.upgradeCurrency()) return NoValue;
     const Map* root = isBuildingResidential(map, building) ? MapsController::Instance->getMap(map) : nullptr;
     return upgrade->missionValue(root ? root->tier : profile.tier);
 }
@@ -107,7 +101,7 @@ std::optional<CurrencyAmount> BuildingsController::getCurrencyToUpgrade(MapType 
         engine::log::error("{0} {1} is not upgradeable", map, building);
         return std::nullopt;
     }
-    const auto currency = upgradeCurrencyOf(getFunctionCategory(map, building));
+    const auto currency = getBuildingProfile(map, building)->upgradeCurrency();
     if (!currency) return std::nullopt;
     return CurrencyAmount{*currency, engine::ceilToInt(0.7f * static_cast<float>(upgrade->playerLv))};
 }

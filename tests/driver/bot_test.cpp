@@ -5,6 +5,7 @@
 #include "missions/event_missions_controller.h"
 #include "support/game_test.h"
 #include "vehicles/vehicles_controller.h"
+#include "world/buildings_controller.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -40,6 +41,12 @@ TEST_F(Pace, TheCapTakesTwentyToNinetyDaysAndUsesTheWholeGame) {
     for (const char* deed : {"Buy Building: Map1", "Buy Building: Map2", "Buy Building: Map3", "Draw Result",
                              ": lv 5 -> lv 6", "Storage lv 5 -> 6", "TaxMap2 next collection time"})
         EXPECT_TRUE(log.has(deed)) << deed;
+
+    std::map<MapType, std::set<char>> tiers;
+    for (const BuildingData* residence : BuildingsController::Instance->residences())
+        tiers[residence->mapType].insert(residence->buildingAp.front());
+    EXPECT_THAT(tiers[MapType::Map1], testing::Contains(testing::Ge('4'))) << "the city has grown a skyline";
+    EXPECT_THAT(tiers[MapType::Map3], testing::Contains(testing::Ge('2')));
 
     const int trips = log.count("Assign Vehicle Mission"), missions = log.count("Finish mission");
     EXPECT_LE(trips, 4 * missions) << "a mission takes a handful of trips";

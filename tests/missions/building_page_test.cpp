@@ -209,6 +209,22 @@ TEST_F(BuildingPage, AListingRowTurnsToClaimOnlyForItsOwnMission) {
     EXPECT_EQ(count("btn_claim"), 1);
 }
 
+TEST_F(BuildingPage, AnEmptyListingLeadsToTheButcherOnceItIsForSale) {
+    frames(1);
+    for (BuildingMissionData* mission : missions().getBuildingMissions(Map1))
+        mission->missionType = BuildingMissionType::None;
+    tap("btn_missionList");
+    EXPECT_EQ(count("btn_redirect"), 0);
+    tap("btn_close");
+
+    buildings().unlockBuilding({BeefShop, Map1, 0});
+    wait(1);
+    tap("btn_missionList");
+    tap("btn_redirect");
+    wait(2);
+    EXPECT_THAT(sight().popups, ElementsAre("popup_buyNewBuilding"));
+}
+
 TEST_F(BuildingPage, TheRewardsPopupClosesOnceWhateverItHolds) {
     int closed = 0;
     PopupMissionCompleted::OnMissionCompletedClose.subscribe(&listener, [&] { ++closed; });
@@ -243,6 +259,19 @@ TEST_F(UpgradePanel, AShopsUpgradeIsPaidOnceAndAnnouncedAtTheWarehouse) {
     wait(3);
     EXPECT_THAT(sight().popups, IsEmpty());
     EXPECT_THAT(announced, ElementsAre(ProductType::Flour));
+}
+
+TEST_F(UpgradePanel, ARefusedUpgradeShowsNoResultAndLeavesThePanelUsable) {
+    bool& unlocked = buildings().getBuildingData(Map1, FlourFactory)->unlocked;
+    const int diamonds = hub().diamonds();
+    unlocked = false;
+    tap("btn_instantFinish");
+    EXPECT_THAT(sight().popups, IsEmpty());
+    EXPECT_EQ(hub().diamonds(), diamonds);
+
+    unlocked = true;
+    tap("btn_instantFinish");
+    EXPECT_THAT(sight().popups, ElementsAre("uiPopup_buildingUpgraded"));
 }
 
 TEST_F(UpgradePanel, ItWorksAgainAfterAnAdThatFailedOrWasClosed) {

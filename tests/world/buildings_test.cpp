@@ -14,6 +14,7 @@ TEST_F(Buildings, ANewSaveOwnsTheDefaultsAndEachResidenceKeepsItsStyle) {
     EXPECT_TRUE(city().isBuildingBuyable(Map1, EggFarm));
     EXPECT_FALSE(city().isBuildingUnlocked(Map1, Sawmill));
     EXPECT_EQ(city().getBuildingData(Map2, Bakery), nullptr);
+    EXPECT_FALSE(log.has("Ad hoc loading profile")) << "a locked map is no cause for a warning";
     EXPECT_EQ(record(Map1, WheatFarm).buildingAp, "default");
 
     const std::string style = record(Map1, Residence7).buildingAp;

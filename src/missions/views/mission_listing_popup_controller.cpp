@@ -3,9 +3,16 @@
 #include "missions/building_missions_controller.h"
 #include "ui/ui_controller.h"
 #include "ui/views/dialog.h"
+#include "world/buildings_controller.h"
 #include "world/maps_controller.h"
 
 namespace haulton {
+namespace {
+
+// Where the empty listing leads, once it can be bought.
+constexpr BuildingType SuggestedShop = BuildingType::BeefShop;
+
+} // namespace
 
 void MissionListingPopupController::buildList(ui::Builder& b) {
     go_missionList = b.scroll("missions").gap(theme::GapSmall);
@@ -13,8 +20,9 @@ void MissionListingPopupController::buildList(ui::Builder& b) {
     go_noMissionYet = b.box("noMissionYet").padding(theme::GapLarge).gap(theme::GapLarge).column([&] {
         dialog::showcase(b).icon("📋");
         dialog::message(b, "noMissionYet");
-        dialog::button(b, "btn_redirect", theme::Go, "go").hug()->onClick([this] { ui_clicked_redirect(); });
+        uiBtn_redirect = dialog::button(b, "btn_redirect", theme::Go, "go").hug();
     });
+    uiBtn_redirect->onClick([this] { ui_clicked_redirect(); });
 }
 
 void MissionListingPopupController::updateInfo() {
@@ -26,6 +34,7 @@ void MissionListingPopupController::updateInfo() {
 
     go_missionList->setActive(!running.empty());
     go_noMissionYet->setActive(running.empty());
+    uiBtn_redirect->setActive(BuildingsController::Instance->isBuildingUnlocked(MapType::Map1, SuggestedShop));
     list_missionListingSet.show(
         running, [](MissionListingSet& row, const BuildingMissionData* mission) { row.updateMissionSet(*mission); });
     go_missionList->scrollToStart();
@@ -43,7 +52,7 @@ void MissionListingPopupController::clickedClaim(const BuildingMissionData& miss
 
 void MissionListingPopupController::ui_clicked_redirect() {
     closePopup();
-    UIController::Instance->redirectToBuilding(MapType::Map1, BuildingType::BeefShop);
+    UIController::Instance->redirectToBuilding(MapType::Map1, SuggestedShop);
 }
 
 } // namespace haulton

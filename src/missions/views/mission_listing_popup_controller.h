@@ -25,6 +25,7 @@ private:
     ui::List<MissionListingSet> list_missionListingSet;
     ui::ScrollView* go_missionList = nullptr;
     engine::Node* go_noMissionYet = nullptr;
+    ui::Button* uiBtn_redirect = nullptr;
 };
 
 } // namespace haulton

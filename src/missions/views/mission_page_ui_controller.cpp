@@ -12,6 +12,7 @@
 #include "ui/views/prices.h"
 #include "vehicles/drivers_controller.h"
 #include "vehicles/vehicles_controller.h"
+#include "world/building_state.h"
 #include "world/buildings_controller.h"
 #include "world/maps_controller.h"
 #include "world/population_controller.h"
@@ -25,12 +26,6 @@ using Category = BulidingFunctionCategory;
 
 // Trucks that arrive together cause one redraw.
 constexpr float ArrivalDelay = 0.5f;
-
-CurrencyType upgradeCurrencyOf(Category category) {
-    return category == Category::Residential   ? CurrencyType::Blueprint
-           : category == Category::RawResource ? CurrencyType::Ticket
-                                               : CurrencyType::Research;
-}
 
 engine::Routine walkToWarehouse(engine::Action afterPan) {
     co_await engine::nextFrame();
@@ -117,13 +112,7 @@ void MissionPageUIController::updateTabBtn() {
     tabs->buttons.front()->setKey(isSource() ? "collect" : "mission");
     tabs->select(static_cast<std::size_t>(currentMissionPageTab));
 
-    BuildingsController& buildings = *BuildingsController::Instance;
-    const MapType map = buildingData->mapType;
-    const BuildingType building = buildingData->bulidingType;
-    BuildingsController::Products bestGoods;
-    go_upgradeSetNotification->setActive(buildings.isBuildingUpgradeable(map, building) &&
-                                         buildings.isUpgradeMissionValueSmokeTestPassed(map, building, bestGoods) &&
-                                         buildings.isUpgradeReadyToBeCompleted(map, building));
+    go_upgradeSetNotification->setActive(building_state::isUpgradeReady(*buildingData));
 
     go_missionSet->setActive(showsMissionTab());
     go_upgradeSet->setActive(!showsMissionTab());
@@ -147,7 +136,7 @@ void MissionPageUIController::updateTopBar() {
         const int owned = drivers.getOwnedDrivers();
         go_driver->text->setText(fmt::format("{0}/{1}", owned - drivers.getAvailableDrivers(), owned));
     } else {
-        const CurrencyType currency = upgradeCurrencyOf(buildingProfile->category());
+        const CurrencyType currency = buildingProfile->upgradeCurrency().value_or(CurrencyType::Research);
         go_spCurrency->set(UISpriteContainer::Instance->getCurrencyIcon(currency),
                            std::to_string(GameController::Instance->getCurrency(currency)));
     }

@@ -9,7 +9,8 @@
 #include "ui/views/ad_lock.h"
 #include "ui/views/counter.h"
 #include "ui/views/prices.h"
-#include "world/building_data.h"
+#include "world/buildings_controller.h"
+#include "world/tax_controller.h"
 #include "world/views/building_upgrade_set.h"
 
 namespace haulton {
@@ -19,6 +20,13 @@ namespace log = engine::log;
 
 void giveDiamonds(int amount) {
     GameController::Instance->addCurrency(amount, CurrencyType::Diamond);
+}
+
+// Not every map has a Residence1.
+BuildingType firstResidenceOn(MapType map) {
+    const auto& residences = BuildingsController::Instance->residences();
+    const auto first = std::ranges::find(residences, map, &BuildingData::mapType);
+    return first == residences.end() ? BuildingType::Residence1 : (*first)->bulidingType;
 }
 
 } // namespace
@@ -50,11 +58,14 @@ void MissionPageUIController::ui_clicked_redirect() {
     if (!buildingData) return;
     UIController& shell = *UIController::Instance;
     const MapType map = buildingData->mapType;
-    closeMissionPage();
     switch (vehicleWordingState) {
-    case MissionVehicleWordingState::FullHireMore: return shell.redirectToDriver();
-    case MissionVehicleWordingState::FullNoVehicle: return shell.redirectToDrawVehicle();
-    case MissionVehicleWordingState::FullNeedResidence: return shell.redirectToBuilding(map, BuildingType::Residence1);
+    case MissionVehicleWordingState::FullHireMore: closeMissionPage(); return shell.redirectToDriver();
+    case MissionVehicleWordingState::FullNoVehicle: closeMissionPage(); return shell.redirectToDrawVehicle();
+    case MissionVehicleWordingState::FullNeedResidence:
+        if (TaxController::Instance->computeTax(map) != 0)
+            return log::info("Map not happen, tax on going, but redirect btn appear and user have residence already");
+        closeMissionPage();
+        return shell.redirectToBuilding(map, firstResidenceOn(map));
     default: log::warning("May not happen");
     }
 }

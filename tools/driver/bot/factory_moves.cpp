@@ -42,7 +42,7 @@ bool queueJob(const Plan& plan) {
 
 // Goods cannot be thrown away, so a full warehouse is eased by feeding what is spare to an idle machine.
 bool useUpSurplus(const Plan& plan) {
-    if (!isCramped()) return false;
+    if (warehouse().getAvailableStorage() >= warehouse().getCurrentStorageLimit() / 40) return false;
     for (const ProductType good : factory().getAllUnlockedManufactures(MapType::Common)) {
         const ManufactureProfile& recipe = *factory().getManufactureProfile(good);
         const auto jobs = std::ssize(factory().getAllManufactureStatus(recipe.manufactureType));

@@ -36,6 +36,16 @@ bool canUse(ProductType recipe, const Supply& supply) {
     return recipe == ProductType::None || supply.canObtain(factory().getManufactureProfile(recipe)->inputs);
 }
 
+// A person would rather see a few towers rise than every house gain a floor: the later a residence
+// comes on its map, and the later the map, the more its work weighs.
+int reluctance(const BuildingData& building) {
+    if (!city().isBuildingResidential(building)) return 1;
+    const auto& all = city().residences();
+    const auto older = std::ranges::count(all.begin(), std::ranges::find(all, &building), building.mapType,
+                                          &BuildingData::mapType);
+    return (static_cast<int>(older) + 1) * static_cast<int>(building.mapType);
+}
+
 void addMissed(std::set<ProductType>& missed, ProductType good, const Supply& supply) {
     if (supply.canObtain(good) || !missed.insert(good).second) return;
     if (goods().getProductProfile(good)->canManufacture)
@@ -60,7 +70,7 @@ Plan::Plan(const Diary& diary) {
     const auto lv = static_cast<float>(hub().playerLv());
     planUpgrades(Category::EndSellingPoint, 3, std::numeric_limits<float>::max());
     planDriver();
-    planUpgrades(Category::Residential, 2, 20 * lv + 2 * lv * lv);
+    planUpgrades(Category::Residential, 4, 20 * lv + 5 * lv * lv);
     planUpgrades(Category::RawResource, 1, 15 * lv);
 }
 
@@ -100,24 +110,24 @@ void Plan::planDriver() {
 
 void Plan::planUpgrades(Category category, int count, float mostValue) {
     // Shops that lead to a good which a mission waits for come first, then the least work.
-    std::vector<std::tuple<bool, float, const BuildingData*>> candidates;
+    std::vector<std::tuple<bool, int, const BuildingData*>> candidates;
     for (const BuildingData* building : city().getAllBoughtBuildings()) {
         const auto [map, type] = std::pair(building->mapType, building->bulidingType);
         if (city().getFunctionCategory(map, type) != category) continue;
         const auto next = city().isBuildingUpgradeable(map, type);
         if (!next || !canUse(next->manufacture, supply)) continue;
-        const float value = city().getUpgradeMissionValue(map, type);
-        if (value > mostValue) continue;
+        if (city().getUpgradeMissionValue(map, type) > mostValue) continue;
         // The upgrade panel draws the goods as it opens.
         if (upgradeOrder(*building).empty() && !city().generateUpgradeMission(map, type, false)) continue;
         const bool awaited = std::ranges::any_of(city().getAllUpgrades(map, type), [&](const BuildingUpgrade& upgrade) {
             return upgrade.lv > building->lv && missed.contains(upgrade.manufacture);
         });
-        candidates.emplace_back(!awaited, value, building);
+        // By what is still missing, so that goods which were gathered do not clog the warehouse.
+        candidates.emplace_back(!awaited, supply.shortage(upgradeOrder(*building)) * reluctance(*building), building);
     }
     std::ranges::stable_sort(candidates, {}, [](const auto& entry) { return std::pair(get<0>(entry), get<1>(entry)); });
 
-    for (const auto& [unawaited, value, building] : candidates) {
+    for (const auto& [unawaited, work, building] : candidates) {
         const Order order = upgradeOrder(*building);
         if (!fits(order) || !canRaise(*city().getCurrencyToUpgrade(building->mapType, building->bulidingType)))
             continue;
