@@ -41,8 +41,8 @@ bool canUse(ProductType recipe, const Supply& supply) {
 int reluctance(const BuildingData& building) {
     if (!city().isBuildingResidential(building)) return 1;
     const auto& all = city().residences();
-    const auto older = std::ranges::count(all.begin(), std::ranges::find(all, &building), building.mapType,
-                                          &BuildingData::mapType);
+    const auto older =
+        std::ranges::count(all.begin(), std::ranges::find(all, &building), building.mapType, &BuildingData::mapType);
     return (static_cast<int>(older) + 1) * static_cast<int>(building.mapType);
 }
 
