@@ -12,18 +12,18 @@
 namespace haulton {
 namespace {
 
-constexpr auto MainSaveID = "Main";
-constexpr auto SaveIDPrefix = "Ach";
+constexpr auto _MainSaveID = "Main";
+constexpr auto _SaveIDPrefix = "Ach";
 constexpr double DrawEverySeconds = 1;
 
 // The numericIDs of the active achievements.
 std::vector<int>& activeList() {
     AchievementSave& store = *AchievementSave::Instance;
-    if (!store.hasCustomData(MainSaveID)) {
-        store.addCustomSaveData({.ID = MainSaveID});
+    if (!store.hasCustomData(_MainSaveID)) {
+        store.addCustomSaveData({.ID = _MainSaveID});
         store.save();
     }
-    return store.getCustomData(MainSaveID)->values_int;
+    return store.getCustomData(_MainSaveID)->values_int;
 }
 
 const AchievementUnitProfile* findProfile(int numericID) {
@@ -64,7 +64,7 @@ void AchievementController::update() {
 // and value_date the end of its cool-down.
 CustomSaveData& AchievementController::record(const std::string& achvID) const {
     AchievementSave& store = *AchievementSave::Instance;
-    const std::string ID = fmt::format("{0}_{1}", SaveIDPrefix, getUnitProfile(achvID).ID);
+    const std::string ID = fmt::format("{0}_{1}", _SaveIDPrefix, getUnitProfile(achvID).ID);
     if (CustomSaveData* stored = store.getCustomData(ID, false)) return *stored;
 
     // A tick ago, because a cool-down that ends at this very moment is still running.

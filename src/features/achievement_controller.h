@@ -73,6 +73,7 @@ private:
     void claimDoubled(const std::string& achvID, bool forceComplete);
     void completeAchievement_action(const std::string& achvID, bool doubled);
     void startCoolDown(const std::string& achvID);
+    void setResetDate(CustomSaveData& state) const;
 
     engine::OrderedMap<std::string, const AchievementUnitProfile*> profiles;
     std::function<void(const std::string&, int)> claimItemRewardAction;

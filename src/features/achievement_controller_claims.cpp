@@ -88,10 +88,14 @@ void AchievementController::giveUpAchievement(const std::string& achvID) {
 }
 
 void AchievementController::startCoolDown(const std::string& achvID) {
-    const engine::DateTime now = Tembro::Utils::GetLocalDateTime();
     CustomSaveData& state = record(achvID);
     state.value_bool = false;
     state.value_int = 0;
+    setResetDate(state);
+}
+
+void AchievementController::setResetDate(CustomSaveData& state) const {
+    const engine::DateTime now = Tembro::Utils::GetLocalDateTime();
     state.value_date = now.addHours(time_hour_reset);
     AchievementSave::Instance->save();
     engine::log::info("New reset date: {0} - Current date: {1}", state.value_date, now);

@@ -64,7 +64,7 @@ double bestRoundTrip(CurrencyType start) {
 void checkConversions() {
     std::vector<std::string> seen;
     for (const auto& [check, row] : engine::checkedRows<CurrencyConversion>()) {
-        check.require(engine::addOnce(seen, row.tier), "tier", "{0} is there already", row.tier);
+        check.require(engine::addOnce(seen, row.tier), "tier", "Duplicated currency conversion: {0}", row.tier);
         checkReward(check, "from", row.from);
         checkReward(check, "to", row.to);
         check.require(bool(row.icon), "icon", "is missing");
@@ -78,7 +78,7 @@ void checkPacks() {
     std::vector<std::string> seen;
     for (const auto& [check, row] : engine::checkedRows<FragPurchase>()) {
         check.require(row.ID.starts_with(PackPrefix), "ID", "must begin with {0}", PackPrefix);
-        check.require(engine::addOnce(seen, row.ID), "ID", "{0} is there already", row.ID);
+        check.require(engine::addOnce(seen, row.ID), "ID", "Error - duplicated frag purchase {0}", row.ID);
         checkPrice(check, "price_currency", row.price_currency,
                    {CurrencyType::Diamond, CurrencyType::Free, CurrencyType::AD});
         check.require(row.ID != "F_P_2B" || row.price_currency.type == CurrencyType::Free, "price_currency",
@@ -183,6 +183,14 @@ bool leadsToAnEnd(const PromotionalIAP& start) {
     return std::ranges::any_of(reached, &PromotionalIAP::endPoint);
 }
 
+void checkOfferLooks() {
+    std::vector<std::string> seen;
+    for (const auto& [check, look] : engine::checkedRows<PromotionUIProfile>()) {
+        check.require(engine::addOnce(seen, look.productID), "productID", "Duplicated product ID: {0}", look.productID);
+        check.require(engine::Localization::has(look.title), "title", "{0} has no text", look.title);
+    }
+}
+
 void checkOffers() {
     const auto& offers = engine::document<PromotionalIAPProfile>().promotionalIAPs;
     std::vector<std::string> seen;
@@ -236,6 +244,7 @@ void checkFeatureData() {
     checkAchievements();
     checkBoxes();
     checkCalendar();
+    checkOfferLooks();
     checkOffers();
     checkEdition();
 }

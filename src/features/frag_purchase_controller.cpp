@@ -46,8 +46,10 @@ void countPurchase(CurrencyType paidBy) {
 
 void FragPurchaseController::onCreate() {
     for (const FragPurchase& profile : getAllProfiles()) {
-        Pack& pack = packs.set(profile.ID, {&profile, GameSave::LoadOrCreate(FragPurchaseData{.ID = profile.ID})});
-        if (pack.data.resetDate == engine::DateTime{}) resetQuota(pack.data);
+        _map_ID_fragPurchase.set(profile.ID, &profile);
+        FragPurchaseData& data =
+            _map_ID_fragPurchaseData.set(profile.ID, GameSave::LoadOrCreate(FragPurchaseData{.ID = profile.ID}));
+        if (data.resetDate == engine::DateTime{}) resetQuota(data);
     }
 }
 
@@ -56,25 +58,24 @@ const std::vector<FragPurchase>& FragPurchaseController::getAllProfiles() const 
 }
 
 const FragPurchase* FragPurchaseController::getPurchaseProfile(const std::string& ID) const {
-    const Pack* pack = packs.find(ID);
-    return pack ? pack->profile : nullptr;
+    return _map_ID_fragPurchase.contains(ID) ? _map_ID_fragPurchase.at(ID) : nullptr;
 }
 
-FragPurchaseController::Pack& FragPurchaseController::today(const std::string& ID) {
-    Pack& pack = packs.at(ID);
-    if (pack.profile->dailyQuota != FragPurchase::Unlimited && Tembro::Utils::GetLocalDateTime() >= pack.data.resetDate)
-        resetQuota(pack.data);
-    return pack;
+FragPurchaseData& FragPurchaseController::today(const std::string& ID) {
+    FragPurchaseData& data = _map_ID_fragPurchaseData.at(ID);
+    const bool hasQuota = _map_ID_fragPurchase.at(ID)->dailyQuota != FragPurchase::Unlimited;
+    if (hasQuota && Tembro::Utils::GetLocalDateTime() >= data.resetDate) resetQuota(data);
+    return data;
 }
 
 bool FragPurchaseController::hasEnoughCurrencyToPurchase(const std::string& ID) const {
-    const CurrencyAmount price = packs.at(ID).profile->price_currency;
+    const CurrencyAmount price = _map_ID_fragPurchase.at(ID)->price_currency;
     return GameController::Instance->hasEnoughCurrency(price.amount, price.type);
 }
 
 bool FragPurchaseController::isPurchaseQuotaEnough(const std::string& ID) {
-    const auto& [profile, data] = today(ID);
-    return profile->dailyQuota == FragPurchase::Unlimited || data.count < profile->dailyQuota;
+    const int quota = _map_ID_fragPurchase.at(ID)->dailyQuota;
+    return quota == FragPurchase::Unlimited || getPurchasedCount(ID) < quota;
 }
 
 bool FragPurchaseController::isAnyFreeFragAvailable() {
@@ -93,7 +94,7 @@ void FragPurchaseController::purchase(const std::string& ID, bool bypassCheck) {
     if (!bypassCheck && !hasEnoughCurrencyToPurchase(ID))
         return engine::log::error("Not enough currency to purchase {0}", ID);
     if (!bypassCheck && !checkQuota(ID)) return;
-    const FragPurchase& pack = *packs.at(ID).profile;
+    const FragPurchase& pack = *_map_ID_fragPurchase.at(ID);
     if (validCombinations(pack).empty()) return;
     if (pack.price_currency.type != CurrencyType::AD) return completePurchase(ID);
 
@@ -109,7 +110,8 @@ void FragPurchaseController::purchase(const std::string& ID, bool bypassCheck) {
 }
 
 void FragPurchaseController::completePurchase(const std::string& ID) {
-    auto& [profile, data] = today(ID);
+    const FragPurchase* profile = _map_ID_fragPurchase.at(ID);
+    FragPurchaseData& data = today(ID);
     const CurrencyAmount price = profile->price_currency;
     ++data.count;
     GameSave::SaveGameData(data);
@@ -144,8 +146,8 @@ std::optional<FragmentAmount> FragPurchaseController::applyFragPurchase(const st
 }
 
 void FragPurchaseController::listDataInfo() const {
-    for (const auto& [ID, pack] : packs)
-        engine::log::info("{0} - count: {1} - resetDate: {2}", ID, pack.data.count, pack.data.resetDate);
+    for (const auto& [ID, data] : _map_ID_fragPurchaseData)
+        engine::log::info("{0} - count: {1} - resetDate: {2}", ID, data.count, data.resetDate);
 }
 
 } // namespace haulton

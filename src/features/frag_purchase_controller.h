@@ -15,14 +15,14 @@ public:
     const std::vector<FragPurchase>& getAllProfiles() const;
     // Null when there is no such pack.
     const FragPurchase* getPurchaseProfile(const std::string& ID) const;
-    FragPurchaseRank getPurchaseRank(const std::string& ID) const { return packs.at(ID).profile->rank; }
-    const FragPurchaseData& getPurchaseData(const std::string& ID) const { return packs.at(ID).data; }
+    FragPurchaseRank getPurchaseRank(const std::string& ID) const { return _map_ID_fragPurchase.at(ID)->rank; }
+    const FragPurchaseData& getPurchaseData(const std::string& ID) const { return _map_ID_fragPurchaseData.at(ID); }
 
     bool hasEnoughCurrencyToPurchase(const std::string& ID) const;
     bool isPurchaseQuotaEnough(const std::string& ID);
     bool isAnyFreeFragAvailable();
-    int getPurchasedCount(const std::string& ID) { return today(ID).data.count; }
-    engine::DateTime getResetDate(const std::string& ID) { return today(ID).data.resetDate; }
+    int getPurchasedCount(const std::string& ID) { return today(ID).count; }
+    engine::DateTime getResetDate(const std::string& ID) { return today(ID).resetDate; }
 
     // With bypassCheck neither funds nor quota are asked for; the pack is still charged and counted.
     void purchase(const std::string& ID, bool bypassCheck);
@@ -35,18 +35,14 @@ public:
     void listDataInfo() const;
 
 private:
-    struct Pack {
-        const FragPurchase* profile = nullptr;
-        FragPurchaseData data;
-    };
-
     void onCreate() override;
 
-    Pack& today(const std::string& ID);
+    FragPurchaseData& today(const std::string& ID);
     bool checkQuota(const std::string& ID);
     void completePurchase(const std::string& ID);
 
-    engine::OrderedMap<std::string, Pack> packs;
+    engine::OrderedMap<std::string, const FragPurchase*> _map_ID_fragPurchase;
+    engine::OrderedMap<std::string, FragPurchaseData> _map_ID_fragPurchaseData;
 };
 
 } // namespace haulton

@@ -17,12 +17,12 @@ namespace {
 
 using Tembro::Utils::GetLocalDateTime;
 
-constexpr auto SaveID = "Main";
+constexpr auto _SaveID = "Main";
 constexpr double DebugSeconds = 30;
 
 // While value_bool is set, the chain starts over at value_date. value_text is the game's version.
 CustomSaveData& chain() {
-    return *PromotionalIAPSave::Instance->getCustomData(SaveID);
+    return *PromotionalIAPSave::Instance->getCustomData(_SaveID);
 }
 
 // While value_bool is set, it is on offer until value_date. value_int is 1 once it has been shown.
@@ -52,8 +52,8 @@ void report(const PromotionalIAP& offer, const std::string& what) {
 void PromotionalIAPController::onCreate() {
     PromotionalIAPSave& store = *PromotionalIAPSave::Instance;
     const engine::DateTime now = GetLocalDateTime();
-    if (!store.hasCustomData(SaveID))
-        store.addCustomSaveData({.ID = SaveID, .value_text = version(), .value_bool = true, .value_date = now});
+    if (!store.hasCustomData(_SaveID))
+        store.addCustomSaveData({.ID = _SaveID, .value_text = version(), .value_bool = true, .value_date = now});
     for (const PromotionalIAP& offer : getAllPromoIAPs())
         if (!store.hasCustomData(offer.productID()))
             store.addCustomSaveData({.ID = offer.productID(), .value_date = now});
@@ -101,7 +101,7 @@ void PromotionalIAPController::updateStates() {
     if (start && !chain().value_bool && isLevelEnough(*start) && getNumUnlockedIAP() == 0) enableIAP(*start);
 
     for (const PromotionalIAP& offer : getAllPromoIAPs())
-        if (isDue(stateOf(offer))) disableIAP(offer, offer.unboughtUnlockIDSuffixes);
+        if (isDue(stateOf(offer))) disableIAPDueToUnbought(offer);
 }
 
 void PromotionalIAPController::resetIAPs() {
@@ -184,7 +184,7 @@ void PromotionalIAPController::onPurchaseSuccess(const InAppPurchaseInfo& info) 
     for (const std::string& vehicleID : offer->vehicleIDs)
         VehicleDrawController::Instance->gainVehicle(vehicleID, VehicleDrawSource::PromoIAP);
     report(*offer, "bought");
-    disableIAP(*offer, offer->boughtUnlockIDSuffixes);
+    disableIAPDueToBought(*offer);
 }
 
 void PromotionalIAPController::listStates() {

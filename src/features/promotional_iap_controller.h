@@ -42,6 +42,8 @@ private:
     void onPurchaseSuccess(const InAppPurchaseInfo& info);
     void resetIAPs();
     void enableIAP(const PromotionalIAP& offer);
+    void disableIAPDueToBought(const PromotionalIAP& offer) { disableIAP(offer, offer.boughtUnlockIDSuffixes); }
+    void disableIAPDueToUnbought(const PromotionalIAP& offer) { disableIAP(offer, offer.unboughtUnlockIDSuffixes); }
     void disableIAP(const PromotionalIAP& offer, const std::vector<std::string>& followUps);
     engine::DateTime dateAfter(engine::TimeSpan span) const;
 };

@@ -66,7 +66,7 @@ private:
 
 void TreasureBoxController::onCreate() {
     for (const auto& profile : engine::table<TreasureBoxProfile>()) _tbRank_profile_map.set(profile.rank, &profile);
-    TreasureBoxSave::Pool();
+    TreasureBoxSave::treasurePoolData();
 }
 
 const TreasureBoxProfile* TreasureBoxController::GetProfile(TreasureBoxRank rank) const {

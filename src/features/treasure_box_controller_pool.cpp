@@ -7,7 +7,7 @@
 namespace haulton {
 
 std::list<TreasureBoxDetails>& TreasureBoxController::getPoolBoxes() const {
-    return TreasureBoxSave::Pool().boxDetails;
+    return TreasureBoxSave::treasurePoolData().boxDetails;
 }
 
 std::vector<TreasureBoxDetails*> TreasureBoxController::getPoolOpeningBoxes() const {

@@ -6,19 +6,19 @@
 namespace haulton {
 
 void TreasureBoxSave::Save() {
-    XMLSerializer::Serialize(SavePath, Pool());
+    XMLSerializer::Serialize(_SavePath, treasurePoolData());
 }
 
 TreasurePoolData TreasureBoxSave::Load() {
-    if (!XMLSerializer::Exists(SavePath)) {
-        XMLSerializer::Serialize(SavePath, TreasurePoolData{});
+    if (!XMLSerializer::Exists(_SavePath)) {
+        XMLSerializer::Serialize(_SavePath, TreasurePoolData{});
         engine::log::info("TreasurePoolData: new save.");
     }
-    return XMLSerializer::Deserialize<TreasurePoolData>(SavePath).value();
+    return XMLSerializer::Deserialize<TreasurePoolData>(_SavePath).value();
 }
 
 void TreasureBoxSave::DeleteSave() {
-    XMLSerializer::DeleteFile(SavePath);
+    XMLSerializer::DeleteFile(_SavePath);
 }
 
 } // namespace haulton

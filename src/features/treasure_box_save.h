@@ -13,9 +13,9 @@ struct TreasurePoolData {
 // The stored pool of boxes, loaded on first use.
 class TreasureBoxSave {
 public:
-    static constexpr auto SavePath = "__TPD";
+    static constexpr auto _SavePath = "__TPD";
 
-    static TreasurePoolData& Pool() { return loaded->pool; }
+    static TreasurePoolData& treasurePoolData() { return loaded->pool; }
     static void Save();
     static TreasurePoolData Load();
     // The entry only: a pool that is loaded already comes back with its next save.

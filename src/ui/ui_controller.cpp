@@ -19,6 +19,7 @@
 #include "ui/page.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/views/hud.h"
+#include "vehicles/views/draw_vehicles_result_ui_controller.h"
 #include "vehicles/views/driver_progress_ui_controller.h"
 #include "world/map.h"
 #include "world/maps_controller.h"
@@ -65,7 +66,7 @@ void UIController::uiOpen(bool open) {
 
 void UIController::reportCityCover() {
     uiOpen(_currentState != SceneState::Game || PopupUIController::Instance->isAnyPopupOpen() ||
-           DriverProgressUIController::Instance->isOn());
+           DriverProgressUIController::Instance->isOn() || DrawVehiclesResultUIController::Instance->isOpening());
 }
 
 void UIController::openPage(SceneState page, const char* eventName) {

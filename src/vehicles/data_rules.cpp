@@ -36,7 +36,7 @@ void checkDraws() {
     std::vector<std::string> seen;
     for (const auto& [check, row] : engine::checkedRows<VehicleDrawProfile>()) {
         const auto [currency, amount] = row.currencyAmount;
-        check.require(engine::addOnce(seen, row.ID()), "rank", "{0} is there already", row.ID());
+        check.require(engine::addOnce(seen, row.ID()), "rank", "Duplicated vehicle draw profile: {0}", row.ID());
         check.require((currency == CurrencyType::Key || currency == CurrencyType::Diamond) && amount > 0,
                       "currencyAmount", "must be some keys or diamonds");
         check.require(areCompleteOdds(row.odds()), "p_N", "the odds must sum to 1");
@@ -73,16 +73,26 @@ void checkDrivers() {
     }
 }
 
+template <class Box, class Rank>
+void checkBoxes(const char* field, const std::vector<Box>& boxes, Rank Box::*rank, const char* duplicated) {
+    const engine::RowCheck check{ShowroomProfile::File};
+    std::vector<Rank> seen;
+    for (const Box& box : boxes) {
+        check.require(engine::addOnce(seen, box.*rank), field, "{0}{1}", duplicated, box.*rank);
+        check.require(engine::hasModel(box.go_model), field, "{0} is no model", box.go_model);
+    }
+    for (const Rank needed : {Rank::N, Rank::R, Rank::SR, Rank::SSR})
+        check.require(engine::contains(seen, needed), field, "needs a box of rank {0}", needed);
+}
+
 void checkShowroom() {
     const auto& showroom = engine::document<ShowroomProfile>();
-    const engine::RowCheck check{ShowroomProfile::File};
-    const auto checkBoxes = [&](const char* field, const ShowroomProfile::Boxes& boxes) {
-        check.require(boxes.size() == engine::enumValues<VehicleDrawRank>().size(), field, "needs a box for each rank");
-        for (const std::string& box : boxes) check.require(engine::hasModel(box), field, "{0} is no model", box);
-    };
-    checkBoxes("list_vehicleDraw3DProfile", showroom.list_vehicleDraw3DProfile);
-    checkBoxes("list_vehicleRank3DProfile", showroom.list_vehicleRank3DProfile);
-    checkBoxes("list_fragmentDraw3DProfile", showroom.list_fragmentDraw3DProfile);
+    checkBoxes("list_vehicleDraw3DProfile", showroom.list_vehicleDraw3DProfile, &DrawVehicle3DProfile::drawRank,
+               "Duplicated vehilce draw rank: ");
+    checkBoxes("list_vehicleRank3DProfile", showroom.list_vehicleRank3DProfile, &DrawVehicleByRank3DProfile::rank,
+               "Duplicated vehicle rank: ");
+    checkBoxes("list_fragmentDraw3DProfile", showroom.list_fragmentDraw3DProfile, &DrawFragment3DProfile::rank,
+               "Duplicated fragment draw rank: ");
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "support/wallet_test.h"
 
+#include "engine/base/local_time.h"
 #include "features/daily_rewards_controller.h"
 #include "features/daily_shop_controller.h"
 #include "features/frag_purchase_controller.h"
+
+#include <chrono>
 
 namespace haulton {
 namespace {
@@ -11,7 +14,7 @@ namespace {
 class DayEdges : public WalletTest {
 protected:
     struct Visit {
-        const char* time;
+        std::string time;
         int days; // how often each has paid by the end of this visit
     };
 
@@ -31,10 +34,10 @@ protected:
     // Once with the game running throughout, and once with it closed between the visits.
     void play(const std::vector<Visit>& visits) {
         for (const bool closing : {false, true}) {
-            setClock(visits[0].time);
+            setClock(visits[0].time.c_str());
             startAfresh();
             for (const auto& [time, days] : visits) {
-                setClock(time);
+                setClock(time.c_str());
                 if (closing) restart();
                 frames(1);
                 takeEverything();
@@ -68,17 +71,49 @@ TEST_F(DayEdges, SettingTheClockBackPaysNothingUntilANewDayIsReached) {
           {"2027-01-11T00:00:01", 2}});
 }
 
+// The device stands in that zone for as long as this lives.
+class InZone {
+public:
+    explicit InZone(const char* rule) {
+        if (const char* own = std::getenv("TZ")) before = own;
+        setenv("TZ", rule, 1);
+        tzset();
+    }
+    ~InZone() {
+        before ? setenv("TZ", before->c_str(), 1) : unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> before;
+};
+
 TEST_F(DayEdges, DaysOfTwentyThreeAndTwentyFiveHoursPayOnce) {
-    // Summer time skips an hour of 28 March and repeats one of 31 October. Some zones change at midnight.
-    play({{"2027-03-28T01:59:00", 1},
-          {"2027-03-28T03:00:00", 1},
-          {"2027-03-29T00:00:00", 2},
-          {"2027-10-31T02:59:00", 3},
-          {"2027-10-31T02:00:00", 3},
-          {"2027-10-31T23:59:00", 3},
-          {"2027-11-01T00:30:00", 4},
-          {"2027-10-31T23:31:00", 4},
-          {"2027-11-01T00:00:00", 4}});
+    using namespace std::chrono;
+    // Zones that change in the night, just after midnight and just before it.
+    constexpr auto Berlin = "CET-1CEST,M3.5.0,M10.5.0/3", Havana = "CST5CDT,M3.2.0/0,M11.1.0/1",
+                   Santiago = "<-04>4<-03>,M9.1.6/24,M4.1.6/24";
+    const std::tuple<const char*, sys_days, int> oddDays[] = {
+        {Berlin, 2027y / 3 / 28, 23}, {Berlin, 2027y / 10 / 31, 25}, {Havana, 2027y / 3 / 14, 23},
+        {Havana, 2027y / 11 / 7, 25}, {Santiago, 2027y / 9 / 5, 23}, {Santiago, 2027y / 4 / 3, 25}};
+
+    for (const auto& [zone, day, length] : oddDays) {
+        const InZone there(zone);
+        // Hour by hour, from the eve to the morrow.
+        std::vector<Visit> visits;
+        for (auto instant = day - 11h - 30min; instant < day + 36h; instant += 1h) {
+            const engine::DateTime local = engine::toLocalTime(system_clock::to_time_t(instant));
+            const engine::DateTime first = visits.empty() ? local : *engine::DateTime::parse(visits[0].time);
+            visits.push_back({local.toString(), 1 + (local.date() - first.date()).days()});
+        }
+        ASSERT_EQ(std::ranges::count(visits, 2, &Visit::days), length) << zone;
+        // Only the nights are worth playing.
+        std::erase_if(visits, [](const Visit& visit) {
+            const int hour = engine::DateTime::parse(visit.time)->civil().hour;
+            return hour > 2 && hour < 23;
+        });
+        play(visits);
+    }
 }
 
 } // namespace

@@ -127,7 +127,44 @@ TEST_F(FeatureScreens, ACalendarDayOfOnlyBoxesCanBeLeft) {
     startAtLevel(2);
     tap("btn_claim");
     tap("btn_close");
+    EXPECT_THAT(popups(), ElementsAre("uiPopup_toast"));
+}
+
+TEST_F(FeatureScreens, PartsOfABoxThatDoNotFitArePaidInCoinsAndThePlayerIsTold) {
+    data.table<TreasureBoxProfile>() = {{.frags = {{.min = 30, .max = 30}}, .currencies = {{Coin, 100, 100}}}};
+    data.table<FragmentProfile>()[0].max = 100;
+    setCalendar({{.treasureBoxes = {{TreasureBoxRank::N}}}});
+    startAtLevel(2);
+    fragments().addFrags(PartsN, 90);
+    hold(0, Coin);
+    tap("btn_claim");
+    EXPECT_EQ(hub().coins(), 140);
+    EXPECT_TRUE(Sight::take().showsText("Bonus:  🔩 10  🪙 140"));
+}
+
+TEST_F(FeatureScreens, NoPopupCoversTheOpeningOfABoxThatComesWithACurrency) {
+    setCalendar({{.currencies = {{Coin, 1}}, .items = {"v_r"}}});
+    auto& goals = data.table<AchievementUnitProfile>();
+    goals.resize(1);
+    goals[0].rewardsProfile = {.randomOneCurrency = {{Key, 25}}, .randomOneItem = {{"F_P_2", 1}}};
+    startAtLevel(3);
+    PopupUIController::Instance->showPopupMissionCompleted(1, {});
+    tap("btn_claim");
+    wait(4);
     EXPECT_THAT(popups(), IsEmpty());
+    tap("btn_collect");
+    ASSERT_THAT(popups(), ElementsAre("uiPopup_missionCompleted")) << "It has waited behind the calendar";
+
+    restart();
+    wait(1);
+    AchievementController::Instance->batchIncreaseCount("WatchAds");
+    tap("btn_achievements");
+    bool isCityCovered = true;
+    engine::Object listener;
+    UIController::OnUIOpen.subscribe(&listener, [&](bool covered) { isCityCovered = covered; });
+    tap("btn_claim");
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_TRUE(isCityCovered) << "Or a sponsor's offer could come up";
 }
 
 TEST_F(FeatureScreens, AFinishedCalendarStaysFinishedPastMidnight) {

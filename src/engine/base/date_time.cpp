@@ -1,5 +1,6 @@
 #include "engine/base/date_time.h"
 
+#include "engine/base/local_time.h"
 #include "engine/base/text.h"
 
 #include <algorithm>
@@ -73,14 +74,17 @@ DateTime DateTime::operator+(TimeSpan span) const {
     return {std::clamp<std::int64_t>(ticks + std::clamp(span.ticks, -MaxTicks, MaxTicks), 0, MaxTicks)};
 }
 
+DateTime toLocalTime(std::time_t instant) {
+    std::tm local{};
+    localtime_r(&instant, &local);
+    return DateTime::from(
+        {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec});
+}
+
 DateTime SystemClock::now() const {
     std::timespec time{};
     std::timespec_get(&time, TIME_UTC);
-    std::tm local{};
-    localtime_r(&time.tv_sec, &local);
-    return DateTime::from(
-               {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec})
-        .addTicks(time.tv_nsec / 100);
+    return toLocalTime(time.tv_sec).addTicks(time.tv_nsec / 100);
 }
 
 } // namespace engine

@@ -66,6 +66,17 @@ bool PopupDatabase::isAnyVisible() const {
     return std::ranges::any_of(node().getAllInChildren<Popup>(), [](Popup* popup) { return popup->node().isActive(); });
 }
 
+void PopupDatabase::postponeWaiting() {
+    if (queue.empty()) return;
+    postponed.insert(postponed.end(), queue.begin() + 1, queue.end());
+    queue.resize(1);
+}
+
+void PopupDatabase::resumePostponed() {
+    for (const auto& popup : std::exchange(postponed, {}))
+        if (popup) enqueue(*popup);
+}
+
 void PopupDatabase::enqueue(Popup& popup) {
     if (std::ranges::find(queue, engine::Handle<Popup>(popup)) != queue.end()) return;
     queue.emplace_back(popup);
@@ -75,7 +86,7 @@ void PopupDatabase::enqueue(Popup& popup) {
 bool PopupDatabase::leaveQueue(Popup& popup) {
     const engine::Handle<Popup> leaving = popup;
     const bool wasFirst = !queue.empty() && queue.front() == leaving;
-    const bool wasQueued = std::erase(queue, leaving) > 0;
+    const bool wasQueued = std::erase(queue, leaving) + std::erase(postponed, leaving) > 0;
     if (wasFirst && !queue.empty() && node().isActive()) queue.front()->show();
     return wasQueued;
 }

@@ -59,6 +59,10 @@ public:
     std::vector<std::string> names() const;
     bool isAnyVisible() const;
 
+    // Sets aside the popups that wait in the queue now; those that are queued later go ahead of them.
+    void postponeWaiting();
+    void resumePostponed();
+
 private:
     friend class Popup;
 
@@ -67,6 +71,7 @@ private:
 
     std::unordered_map<std::string, Build> builds;
     std::deque<engine::Handle<Popup>> queue; // the first is the one on screen
+    std::vector<engine::Handle<Popup>> postponed;
 };
 
 } // namespace ui

@@ -107,11 +107,13 @@ void AchievementPopupInfo::onNormalRewardSucceeded() {
     if (card == list_achievementSet.end()) return;
 
     const auto [currency, item] = achievements().getRewards(id);
-    if (!currency) {
-        const auto kind = GameController::getRewardsItemType(item ? item->ID : "");
+    if (item) {
+        const auto kind = GameController::getRewardsItemType(item->ID);
         log::info("Achievement - itemType: {0}", kind);
-        // The page that opens the item takes over.
+        // The page that opens the item takes over, also when a currency comes with it.
         if (kind != GameController::RewardsItemType::Others) return closePopup();
+    }
+    if (!currency) {
         log::warning("may not happen, item Type is none/others");
     } else if (const CurrencyType type = currency->type; type == CurrencyType::None) {
         log::warning("may not happen, rewards - currency type is none");

@@ -2,13 +2,17 @@
 
 #include "core/game_controller.h"
 #include "core/utils.h"
+#include "economy/fragment_controller.h"
 #include "engine/base/numbers.h"
 #include "features/daily_rewards_controller.h"
+#include "features/treasure_box_controller.h"
 #include "features/views/daily_rewards_btn.h"
 #include "features/views/daily_rewards_ui_controller.h"
 #include "services/app_audio_controller.h"
 #include "ui/effect_ui_controller.h"
+#include "ui/popup_ui_controller.h"
 #include "ui/ui_controller.h"
+#include "ui/ui_sprite_container.h"
 
 namespace haulton {
 
@@ -21,6 +25,23 @@ constexpr float LastDayWidth = 360;
 
 DailyRewardsController& calendar() {
     return *DailyRewardsController::Instance;
+}
+
+// The cell of a day only says that a box comes with it.
+void announceBox(const TreasureBoxDetails& box, const TreasureBoxController::FragmentAmounts& overflows,
+                 const TreasureBoxController::CurrencyAmounts& converted) {
+    std::string contents;
+    const auto add = [&](const engine::Sprite& icon, int amount) {
+        if (amount > 0) contents += fmt::format("  {0} {1}", icon.glyph, amount);
+    };
+    for (const auto& [ID, amount] : box.frags)
+        add(FragmentController::Instance->getFragIcon(ID),
+            amount - (overflows.contains(ID) ? overflows.at(ID).amount : 0));
+    engine::OrderedMap<CurrencyType, int> paid;
+    for (const auto& [type, amount] : box.currencies) paid[type] += amount;
+    for (const auto& [type, payment] : converted) paid[type] += payment.amount;
+    for (const auto& [type, amount] : paid) add(UISpriteContainer::Instance->getCurrencyIcon(type), amount);
+    PopupUIController::Instance->showToast("calendar_boxHeld", contents);
 }
 
 bool canClaim() {
@@ -44,6 +65,13 @@ void DailyRewardsPopupInfo::build(ui::Builder& b) {
     });
     go_closeBtn = frame.close;
     b.popup().OnHidden.subscribe(this, [] { DailyRewardsUIController::Instance->dailyRewardsChecking(); });
+}
+
+void DailyRewardsPopupInfo::onEnable() {
+    listen(TreasureBoxController::OnTreasureBoxContentClaimed,
+           [](const auto& box, const auto& overflows, const auto& converted, const auto&) {
+               announceBox(box, overflows, converted);
+           });
 }
 
 // The last day stands large beside the others.
@@ -99,7 +127,8 @@ void DailyRewardsPopupInfo::ui_clicked_claim() {
     if (!canClaim()) return refreshPage();
     const DailyRewards& rewards = calendar().getRewards();
     const auto cell = static_cast<std::size_t>(calendar().getDailyRewardsDay() - 1);
-    const bool isFlying = showVFX(rewards, list_btn[cell]->img_rewards->node());
+    // The page that opens an item hides the counters, so nothing flies to them then.
+    const bool isFlying = rewards.items.empty() && showVFX(rewards, list_btn[cell]->img_rewards->node());
 
     GameController* hub = GameController::Instance;
     calendar().claimDailyRewards(std::bind_front(&GameController::addCurrency, hub),

@@ -14,6 +14,7 @@ public:
     void updateInfo(ui::Popup& popup);
 
 private:
+    void onEnable() override;
     void buildDays(ui::Builder& b);
     void refreshPage();
     void updateTime();

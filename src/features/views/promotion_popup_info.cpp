@@ -79,22 +79,22 @@ void PromotionPopupInfo::updateInfo(const PromotionalIAP& offer) {
     }
     tmp_discount->setKey("offer_discount", std::to_string(offer.offPercentage));
     PromotionGetIndicator::showContents(contents, offer);
-    updatePrices();
+    reloadPage();
     callEvery(0, 1, &PromotionPopupInfo::updateTime);
 }
 
-void PromotionPopupInfo::updatePrices() {
+void PromotionPopupInfo::reloadPage() {
     const bool isKnown = IAPController::Instance->hasStoreKitProduct(_currentPromotion->productID());
     engine::log::write(engine::log::Level::Info, isKnown ? "IAP store kit is not null" : "$$$$IAP store kit is null");
     tmp_orgPrice->setText(isKnown ? priceOf(_currentPromotion->shadowProductID()) : "");
     if (isKnown) return uiBtn_confirm->setText(priceOf(_currentPromotion->productID()));
     uiBtn_confirm->setKey("buy");
-    callAfter(1, &PromotionPopupInfo::updatePrices);
+    callAfter(1, &PromotionPopupInfo::reloadPage);
 }
 
 void PromotionPopupInfo::updateTime() {
     const auto left = PromotionalIAPController::Instance->getRemainingTime(_currentPromotion->productID());
-    uiBtn_confirm->setEnabled(left.has_value());
+    enableBuyBtn(left.has_value());
     if (!left) return closePopup();
     UIController::updateTime(engine::toInt(left->totalSeconds()), *tmp_time, "Offer Ends: ", true);
 }

@@ -21,7 +21,8 @@ public:
 private:
     void buildBanner(ui::Builder& b);
     void buildPrices(ui::Builder& b);
-    void updatePrices();
+    void reloadPage();
+    void enableBuyBtn(bool b) { uiBtn_confirm->setEnabled(b); }
     void updateTime();
 
     ui::Text *tmp_title = nullptr, *tmp_time = nullptr, *tmp_orgPrice = nullptr, *tmp_discount = nullptr;

@@ -68,7 +68,11 @@ void ShopCard::setInfo(std::string_view key, std::string_view value) {
 }
 
 void ShopUIPageDailyBtn::build(ui::Builder& b) {
-    buildCard(b, "btn_buyDaily", [this] { shop().clickedBuyDaily(*product); });
+    buildCard(b, "btn_buyDaily", [this] { ui_clickedBuy(); });
+}
+
+void ShopUIPageDailyBtn::ui_clickedBuy() const {
+    shop().clickedBuyDaily(*product);
 }
 
 void ShopUIPageDailyBtn::updateProfile(const DailyShopProduct& shown) {
@@ -94,7 +98,11 @@ void ShopUIPageDailyBtn::updateInfo() {
 }
 
 void ShopUIPageDiamondBtn::build(ui::Builder& b) {
-    buildCard(b, "btn_buyDiamonds", [this] { shop().clickedIAP(info->productIdentifier); });
+    buildCard(b, "btn_buyDiamonds", [this] { ui_clicked(); });
+}
+
+void ShopUIPageDiamondBtn::ui_clicked() const {
+    shop().clickedIAP(info->productIdentifier);
 }
 
 void ShopUIPageDiamondBtn::updateBtn(int inAppPurchaseIndex) {
@@ -133,7 +141,11 @@ void ShopUIPageDiamondBtn::heapUp(int diamonds) {
 }
 
 void ShopUIPageConvertCoinBtn::build(ui::Builder& b) {
-    buildCard(b, "btn_convert", [this] { shop().convertCoin(*profile); });
+    buildCard(b, "btn_convert", [this] { ui_clicked(); });
+}
+
+void ShopUIPageConvertCoinBtn::ui_clicked() const {
+    shop().convertCoin(*profile);
 }
 
 void ShopUIPageConvertCoinBtn::UpdateBtn(const CurrencyConversion& conversion) {
@@ -147,8 +159,15 @@ void ShopUIPageConvertCoinBtn::UpdateBtn(const CurrencyConversion& conversion) {
 
 void ShopUIPageDrawBtn::build(ui::Builder& b) {
     buildCard(
-        b, "btn_drawVehicle", [this] { shop().clickedDrawVehicle(*profile); },
-        [this] { PopupUIController::Instance->showPopupDrawVehicleInfo(*profile); });
+        b, "btn_drawVehicle", [this] { ui_clicked(); }, [this] { ui_clicked_Info(); });
+}
+
+void ShopUIPageDrawBtn::ui_clicked() const {
+    shop().clickedDrawVehicle(*profile);
+}
+
+void ShopUIPageDrawBtn::ui_clicked_Info() const {
+    PopupUIController::Instance->showPopupDrawVehicleInfo(*profile);
 }
 
 void ShopUIPageDrawBtn::updateProfile(const VehicleDrawProfile& box) {
@@ -160,8 +179,15 @@ void ShopUIPageDrawBtn::updateProfile(const VehicleDrawProfile& box) {
 
 void ShopUIPageFragBtn::build(ui::Builder& b) {
     buildCard(
-        b, "btn_openPack", [this] { shop().drawFragment(*fragPurchase); },
-        [this] { PopupUIController::Instance->showPopupDrawFragmentInfo(*fragPurchase); });
+        b, "btn_openPack", [this] { ui_clicked(); }, [this] { ui_clicked_info(); });
+}
+
+void ShopUIPageFragBtn::ui_clicked() const {
+    shop().drawFragment(*fragPurchase);
+}
+
+void ShopUIPageFragBtn::ui_clicked_info() const {
+    PopupUIController::Instance->showPopupDrawFragmentInfo(*fragPurchase);
 }
 
 void ShopUIPageFragBtn::updateBtn(const FragPurchase& pack) {

@@ -35,6 +35,8 @@ public:
     void updateInfo();
 
 private:
+    void ui_clickedBuy() const;
+
     const DailyShopProduct* product = nullptr;
 };
 
@@ -48,6 +50,7 @@ public:
     void updateBtn(int inAppPurchaseIndex);
 
 private:
+    void ui_clicked() const;
     void heapUp(int diamonds);
 
     const InAppPurchaseInfo* info = nullptr;
@@ -60,6 +63,8 @@ public:
     void UpdateBtn(const CurrencyConversion& conversion);
 
 private:
+    void ui_clicked() const;
+
     const CurrencyConversion* profile = nullptr;
 };
 
@@ -71,6 +76,9 @@ public:
     const VehicleDrawProfile& getProfile() const { return *profile; }
 
 private:
+    void ui_clicked() const;
+    void ui_clicked_Info() const;
+
     const VehicleDrawProfile* profile = nullptr;
 };
 
@@ -81,6 +89,8 @@ public:
     void updateBtn(const FragPurchase& pack);
 
 private:
+    void ui_clicked() const;
+    void ui_clicked_info() const;
     void update() override;
     void refreshBtn();
     void showQuota();

@@ -38,7 +38,7 @@ bool isForHire(const DriverPurchase& driver) {
 
 void ShopUIController::onCreate() {
     view = &createPageView(*this, SceneState::Shop);
-    view->OnShowStarted.subscribe(this, &ShopUIController::updatePageState);
+    view->OnShowStarted.subscribe(this, &ShopUIController::takeEvent_updatePageState);
 }
 
 void ShopUIController::onStart() {
@@ -52,7 +52,7 @@ void ShopUIController::update() {
 void ShopUIController::build(ui::Builder& b) {
     const ui::FrameOptions options{.size = ui::FrameSize::Full,
                                    .title = "shop",
-                                   .onClose = [this] { closeShop(); },
+                                   .onClose = [this] { ui_clicked_closeShop(); },
                                    .extras = [&] { buildTopBar(b); }};
     const ui::Frame frame = b.frame(options, [&] {
         buildTabs(b);

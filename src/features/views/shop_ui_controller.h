@@ -81,6 +81,10 @@ private:
     void buildPages(ui::Builder& b);
     ui::Widget* buildPage(ui::Builder& b, ShopPageType page, int columns, const ui::Content& foot = {});
 
+    void takeEvent_updatePageState() { updatePageState(); }
+    void redirectToDiamond() { redirectTo(ShopPageType::Diamonds); }
+    void redirectToCoin() { redirectTo(ShopPageType::Coins); }
+    void ui_clicked_closeShop() { closeShop(); }
     void ui_clickedTab(ShopPageType page);
     void ui_clicked_onlineShop();
     void clickedQR();

@@ -40,9 +40,9 @@ void ShopUIController::refuse(CurrencyAmount price) {
     if (price.type == CurrencyType::AD)
         popups().showPopupNotice("warning2", "noAds");
     else if (price.type == CurrencyType::Diamond)
-        showNotEnough(price, [this] { redirectTo(ShopPageType::Diamonds); });
+        showNotEnough(price, [this] { redirectToDiamond(); });
     else if (price.type == CurrencyType::Coin)
-        showNotEnough(price, [this] { redirectTo(ShopPageType::Coins); });
+        showNotEnough(price, [this] { redirectToCoin(); });
     AppAudioController::playSFX("warning");
 }
 
@@ -72,7 +72,7 @@ void ShopUIController::clickedIAP(const std::string& productID) {
 void ShopUIController::convertCoin(const CurrencyConversion& conversion) {
     const CurrencyAmount from = conversion.from, to = conversion.to;
     if (!GameController::Instance->hasEnoughCurrency(from.amount, from.type)) {
-        showNotEnough(from, [this] { redirectTo(ShopPageType::Diamonds); });
+        showNotEnough(from, [this] { redirectToDiamond(); });
         return AppAudioController::playSFX("warning");
     }
     ShopController::Instance->convertCurrency(conversion.tier);
@@ -107,7 +107,7 @@ void ShopUIController::drawVehicle(const VehicleDrawProfile& profile) {
         popups().showPopupNoticeWithIcon("notEnoughKey", amountText(amount, false), iconOf(currency));
     else if (currency == CurrencyType::Diamond)
         popups().showPopupCurrencyDoubleBtn("warning", iconOf(currency), amountText(amount, false), "shop",
-                                            [this] { redirectTo(ShopPageType::Diamonds); });
+                                            [this] { redirectToDiamond(); });
     else
         return;
     AppAudioController::playSFX("warning");

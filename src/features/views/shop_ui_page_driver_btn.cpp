@@ -37,8 +37,12 @@ int missing(const ProductAmount& goods) {
 }
 
 engine::Color groundOf(DriverPurchaseType type) {
-    if (type == DriverPurchaseType::Ad) return theme::PaleGold;
-    return type == DriverPurchaseType::Progress ? theme::PaleGreen : theme::PaleBlue;
+    switch (type) {
+    case DriverPurchaseType::Ad: return theme::PaleGold;
+    case DriverPurchaseType::Progress: return theme::PaleGreen;
+    case DriverPurchaseType::Subscription: return theme::PalePurple;
+    default: return theme::PaleBlue;
+    }
 }
 
 } // namespace
@@ -61,8 +65,8 @@ void ShopDriverBuyBtn::updateBtn(const DriverPurchaseOption& shown, ShopUIPageDr
         engine::log::warning("Error - wont happen, buy driver not using diamond or ads, using: {0}", currency);
     showPrice(*button, shown.price_currency);
 
-    const bool isLocked = card.getDriverPurchase().unlockType == DriverPurchaseType::Progress &&
-                          GameController::Instance->playerLv() < shown.lv;
+    const bool isLocked =
+        card.getUnlockType() == DriverPurchaseType::Progress && GameController::Instance->playerLv() < shown.lv;
     button->setEnabled(!isLocked);
     tmp_time->setStyle(isLocked ? theme::Small : theme::Caption);
     if (isLocked)

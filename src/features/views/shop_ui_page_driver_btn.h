@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/widgets/builder.h"
+#include "vehicles/driver_purchase.h"
 
 namespace haulton {
 
 class ShopUIPageDriverBtn;
-struct DriverPurchase;
-struct DriverPurchaseOption;
 
 // One way to hire a driver: for how long or from which level, above the price.
 class ShopDriverBuyBtn : public engine::Component {
@@ -29,6 +28,7 @@ public:
     void build(ui::Builder& b);
     void updateBtn(const DriverPurchase& driver);
     const DriverPurchase& getDriverPurchase() const { return *driverPurchase; }
+    DriverPurchaseType getUnlockType() const { return driverPurchase->unlockType; }
     // One of the driver's own options.
     void clicked(const DriverPurchaseOption& option);
 

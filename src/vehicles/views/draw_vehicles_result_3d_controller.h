@@ -3,15 +3,14 @@
 #include "engine/scene/singleton.h"
 
 #include <string>
-#include <vector>
 
 namespace engine {
-class Animator;
 class Stage;
 } // namespace engine
 
 namespace haulton {
 
+class DrawPageAnimationController;
 class Turntable;
 
 // The stage of the draw-result page: a box drops, shakes and bursts, and leaves a truck on the
@@ -27,24 +26,6 @@ public:
     void enablePage(bool on);
     // Stops the opening where it is, so that no cue follows.
     void pause();
-    // The model of the box that the page's result comes in; empty without a result.
-    std::string genBoxModel() const;
-
-private:
-    struct Piece {
-        engine::Node* node;
-        engine::Vec3 home;
-        engine::Quat rotation;
-    };
-
-    void onCreate() override;
-    void setUp();
-    void defineAnimation();
-    void onStartedPage() { enablePage(true); }
-    void onOpenedPage(bool open);
-    void playAnimation();
-    void poseBox(float seconds);
-    void poseBurst(float seconds);
 
     // The animation's cues.
     void showOpenVfx();
@@ -54,12 +35,19 @@ private:
     void showResult();
     void finishAnimation();
 
+private:
+    void onCreate() override;
+    void setUp();
+    void onStartedPage() { enablePage(true); }
+    void onOpenedPage(bool open);
+    // The model of the box that the page's result comes in; empty without a result.
+    std::string genBoxModel() const;
+
     engine::Node *go_root = nullptr, *t_boxPosition = nullptr;
     engine::Node *go_openVfx = nullptr, *go_smokeVfx = nullptr, *go_getRewardVfx = nullptr;
-    engine::Animator* animator = nullptr;
+    DrawPageAnimationController* animator = nullptr;
     Turntable* turntable = nullptr;
     engine::Handle<engine::Node> go_boxModel;
-    std::vector<Piece> pieces;
 };
 
 } // namespace haulton

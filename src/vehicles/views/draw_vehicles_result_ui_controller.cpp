@@ -70,12 +70,18 @@ void DrawVehiclesResultUIController::buildFoot(ui::Builder& b) {
 
 void DrawVehiclesResultUIController::updateDrawResult(const VehicleProfile& vehicleProfile, VehicleDrawSource source,
                                                       const VehicleDrawProfile* drawProfile) {
-    store({.type = DrawResultType::Vehicle, .vehicle = &vehicleProfile, .source = source, .drawProfile = drawProfile});
+    store({._currentDrawType = DrawResultType::Vehicle,
+           ._drawResultVehicleProfile = &vehicleProfile,
+           ._vehicleDrawSource = source,
+           ._drawProfile = drawProfile});
 }
 
 void DrawVehiclesResultUIController::updateDrawFragResult(const std::string& id, int amount,
                                                           const FragPurchase& fragPurchase) {
-    store({.type = DrawResultType::Fragment, .frags = {id, amount}, .fragPurchase = &fragPurchase});
+    store({._currentDrawType = DrawResultType::Fragment,
+           ._currentFragID = id,
+           ._currentFragAmount = amount,
+           ._currentFragPurchase = &fragPurchase});
 }
 
 void DrawVehiclesResultUIController::store(Result result) {
@@ -94,6 +100,8 @@ void DrawVehiclesResultUIController::updateWaitingCount() {
 void DrawVehiclesResultUIController::takeEvent_startedPage() {
     ++showing;
     cancelCalls();
+    // The popup that granted the box is closing, and the next in the queue would cover its opening.
+    ui::PopupDatabase::Instance->postponeWaiting();
     OnStartedPage();
     updateTopBar();
     updateWaitingCount();
@@ -112,9 +120,14 @@ void DrawVehiclesResultUIController::onLeaving() {
     DrawVehiclesResult3DController::Instance->pause();
 }
 
+void DrawVehiclesResultUIController::takeEvent_closedPage() {
+    OnOpenedPage(false);
+    ui::PopupDatabase::Instance->resumePostponed();
+}
+
 void DrawVehiclesResultUIController::updateTopBar() {
-    engine::log::info("Update top bar: {0}", current.type);
-    go_topbar->setActive(current.type == DrawResultType::Fragment);
+    engine::log::info("Update top bar: {0}", current._currentDrawType);
+    go_topbar->setActive(current._currentDrawType == DrawResultType::Fragment);
     for (const FragmentRank rank : engine::enumValues<FragmentRank>()) updateFrag(rank);
 }
 
@@ -122,7 +135,7 @@ void DrawVehiclesResultUIController::updateFrag(FragmentRank rank) {
     if (!isOpening()) return;
     const std::string& ID = VehiclesController::UpgradeFragName(rank);
     const auto onItsWay = [&](const Result& result) {
-        return result.frags.ID == ID && !result.fragsLanded ? result.frags.amount : 0;
+        return result._currentFragID == ID && !result.fragsLanded ? result._currentFragAmount : 0;
     };
     int count = FragmentController::Instance->getFrags(ID) - onItsWay(current);
     for (const Result& result : waiting) count -= onItsWay(result);
@@ -131,9 +144,9 @@ void DrawVehiclesResultUIController::updateFrag(FragmentRank rank) {
 
 // The light takes the colour of what was in the box.
 void DrawVehiclesResultUIController::lightUp() {
-    const auto rank = current.vehicle
-                          ? static_cast<std::size_t>(current.vehicle->rank)
-                          : static_cast<std::size_t>(FragmentController::Instance->getRank(current.frags.ID));
+    const auto rank = current._drawResultVehicleProfile
+                          ? static_cast<std::size_t>(current._drawResultVehicleProfile->rank)
+                          : static_cast<std::size_t>(FragmentController::Instance->getRank(current._currentFragID));
     glow->color = theme::RankColors[rank];
     rays->color = RankLights[rank].withAlpha(0.7f);
     rays->setActive(true);
@@ -145,7 +158,7 @@ void DrawVehiclesResultUIController::lightUp() {
 }
 
 void DrawVehiclesResultUIController::showGetVehicleInfo() {
-    const VehicleProfile& truck = *current.vehicle;
+    const VehicleProfile& truck = *current._drawResultVehicleProfile;
     tmp_name->setKey(truck.title);
     tmp_rank->setRank(static_cast<int>(truck.rank));
     img_rank->setSprite(UISpriteContainer::Instance->getVehicleRankIcon(truck.rank));
@@ -159,7 +172,7 @@ void DrawVehiclesResultUIController::showGetVehicleInfo() {
 }
 
 void DrawVehiclesResultUIController::showGetFragment() {
-    const FragmentRank rank = FragmentController::Instance->getRank(current.frags.ID);
+    const FragmentRank rank = FragmentController::Instance->getRank(current._currentFragID);
     const FragmentPill& counter = go_topbar->of(rank);
     const auto landed = [this, rank, own = showing] {
         if (own != showing) return;
@@ -169,13 +182,13 @@ void DrawVehiclesResultUIController::showGetFragment() {
     const auto closed = [this, own = showing] {
         if (own == showing) enableCollectBtn(true, "ok");
     };
-    PopupUIController::Instance->showPopupFragmentResult(current.frags.ID, current.frags.amount, counter.rt_icon,
-                                                         counter.go_eff, landed, closed);
+    PopupUIController::Instance->showPopupFragmentResult(current._currentFragID, current._currentFragAmount,
+                                                         counter.rt_icon, counter.go_eff, landed, closed);
 }
 
 // Fragments get their button from their popup.
 void DrawVehiclesResultUIController::finishedAnimation() {
-    if (current.type != DrawResultType::Fragment) enableCollectBtn(true, "collect");
+    if (current._currentDrawType != DrawResultType::Fragment) enableCollectBtn(true, "collect");
 }
 
 void DrawVehiclesResultUIController::enableCollectBtn(bool shown, std::string_view key) {

@@ -32,11 +32,11 @@ public:
                           const VehicleDrawProfile* drawProfile);
     void updateDrawFragResult(const std::string& id, int amount, const FragPurchase& fragPurchase);
 
-    DrawResultType getResultType() const { return current.type; }
-    const VehicleProfile* getCurrentDrawResult() const { return current.vehicle; }
-    VehicleDrawSource getVehicleDrawSource() const { return current.source; }
-    const VehicleDrawProfile* getVehicleDrawProfile() const { return current.drawProfile; }
-    const FragPurchase* getCurrentFragPurchase() const { return current.fragPurchase; }
+    DrawResultType getResultType() const { return current._currentDrawType; }
+    const VehicleProfile* getCurrentDrawResult() const { return current._drawResultVehicleProfile; }
+    VehicleDrawSource getVehicleDrawSource() const { return current._vehicleDrawSource; }
+    const VehicleDrawProfile* getVehicleDrawProfile() const { return current._drawProfile; }
+    const FragPurchase* getCurrentFragPurchase() const { return current._currentFragPurchase; }
     // Until it begins to close.
     bool isOpening() const { return view->isShown(); }
 
@@ -57,12 +57,13 @@ public:
 
 private:
     struct Result {
-        DrawResultType type = DrawResultType::None;
-        const VehicleProfile* vehicle = nullptr;
-        VehicleDrawSource source = VehicleDrawSource::Box;
-        const VehicleDrawProfile* drawProfile = nullptr;
-        FragmentAmount frags;
-        const FragPurchase* fragPurchase = nullptr;
+        DrawResultType _currentDrawType = DrawResultType::None;
+        const VehicleProfile* _drawResultVehicleProfile = nullptr;
+        VehicleDrawSource _vehicleDrawSource = VehicleDrawSource::Box;
+        const VehicleDrawProfile* _drawProfile = nullptr;
+        std::string _currentFragID;
+        int _currentFragAmount = 0;
+        const FragPurchase* _currentFragPurchase = nullptr;
         bool fragsLanded = false;
     };
 
@@ -72,7 +73,7 @@ private:
     void store(Result result);
     void takeEvent_startedPage();
     void takeEvent_openedPage() { OnOpenedPage(true); }
-    void takeEvent_closedPage() { OnOpenedPage(false); }
+    void takeEvent_closedPage();
     void onLeaving();
     void updateTopBar();
     void updateWaitingCount();

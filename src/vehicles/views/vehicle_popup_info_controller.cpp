@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "services/app_audio_controller.h"
 #include "services/remote_config_controller.h"
+#include "services/views/qr_reader.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_sprite_container.h"
@@ -42,21 +43,26 @@ void VehiclePopupInfoController::onCreate() {
     engine::Node& holder = ui::PopupDatabase::Instance->node().addChild("uiPopup_vehicleInfo", false);
     popup = &holder.add<ui::Popup>([this](ui::Builder& b) { build(b); });
     popup->destroyWhenHidden = false;
-    popup->OnShowStarted.subscribe(this, [] { OnVehicleInfoOpen(true); });
-    popup->OnShowFinished.subscribe(this, [this] { popup->hideOnBackdropClick = true; });
-    popup->OnHideStarted.subscribe(this, &VehiclePopupInfoController::takeEvent_startClose);
-    popup->OnHidden.subscribe(this, [] { OnVehicleInfoOpen(false); });
+    using Self = VehiclePopupInfoController;
+    popup->OnShowStarted.subscribe(this, [] { takeEvent_startshow(); });
+    popup->OnShowFinished.subscribe(this, &Self::takeEvent_showed);
+    popup->OnHideStarted.subscribe(this, &Self::takeEvent_startClose);
+    popup->OnHidden.subscribe(this, [] { takeEvent_closed(); });
     VehicleDrawController::OnVehicleDrawn.subscribe(this, [this] { closePopup(); });
 }
 
-void VehiclePopupInfoController::showPopup(const VehicleData* data, const SubVehicleData* subData) {
-    if (!data == !subData) return engine::log::warning("error with both data & subdata");
+bool VehiclePopupInfoController::updatePopup(const VehicleData* data, const SubVehicleData* subData) {
+    if (!data == !subData) {
+        engine::log::warning("error with both data & subdata");
+        return false;
+    }
     subVehicleData = subData;
     profile = subData ? &fleet().getVehicleProfileBySubID(subData->subID) : &fleet().getVehicleProfile(data->vehicleID);
+    _currentState = subData ? VehicleInfoPageState::Owned : VehicleInfoPageState::NotOwned;
     popup->ensureBuilt();
     refreshPage();
     updateExtraBtn();
-    popup->show();
+    return true;
 }
 
 // However it is closed, the garage shows what was upgraded. After a dismantling the counters wait
@@ -67,16 +73,14 @@ void VehiclePopupInfoController::takeEvent_startClose() {
 }
 
 void VehiclePopupInfoController::refreshPage() {
-    const bool owned = subVehicleData != nullptr;
-    const int rank = static_cast<int>(profile->rank);
+    const bool owned = _currentState == VehicleInfoPageState::Owned;
     go_owned->setActive(owned);
     go_unowned->setActive(!owned);
     img_vehicle->greyed = !owned;
-    img_bg->skin.fill = theme::RankGrounds[rank];
-    img_rank->setRank(rank);
-    tmp_title->setKey(profile->title);
-    goodsTypes->show(profile->type);
-    fragments->refresh();
+    updateTopBar();
+    updateRank();
+    updateTitle();
+    updateType();
     if (!owned) return;
 
     const auto cost = fleet().getUpgradeCost(subVehicleData->subID);
@@ -84,6 +88,25 @@ void VehiclePopupInfoController::refreshPage() {
     updateInfoBar();
     updateUpgradeSet(cost);
     updateDecomposeSet();
+}
+
+void VehiclePopupInfoController::updateTopBar() {
+    tmp_owned_coins->refresh();
+    fragments->refresh();
+}
+
+void VehiclePopupInfoController::updateRank() {
+    const int rank = static_cast<int>(profile->rank);
+    img_bg->skin.fill = theme::RankGrounds[rank];
+    img_rank->setRank(rank);
+}
+
+void VehiclePopupInfoController::updateTitle() {
+    tmp_title->setKey(profile->title);
+}
+
+void VehiclePopupInfoController::updateType() {
+    goodsTypes->show(profile->type);
 }
 
 void VehiclePopupInfoController::setupInfo(bool isMaxLv) {
@@ -132,6 +155,10 @@ void VehiclePopupInfoController::updateExtraBtn() {
     const auto isOn = [&](const char* key) { return remote.isInited() && remote.getValue<bool>(key); };
     go_goOnlineShopBtn->setActive(!profile->productURL.empty() && isOn("amazonBtn"));
     go_qrBtn->setActive(isOn("qrBtn"));
+}
+
+void VehiclePopupInfoController::ui_clickedQR() {
+    QRReader::Instance->startReader();
 }
 
 void VehiclePopupInfoController::ui_clickedOnlineShop() {

@@ -14,6 +14,8 @@ struct VehicleData;
 struct VehicleProfile;
 struct VehicleUpgradeCost;
 
+enum class VehicleInfoPageState { Owned, NotOwned };
+
 // An amount of coins or fragments in a price or a refund.
 struct VehiclePopupInfoCurrencySet : engine::Component {
     void build(ui::Builder& b);
@@ -29,8 +31,9 @@ public:
     static constexpr auto IfDuplicated = engine::SecondCopy::warned("Duplicated vehicle popup info controller");
     static inline engine::Event<bool> OnVehicleInfoOpen; // it starts to show, or has closed
 
-    // Takes either a model or a unit.
-    void showPopup(const VehicleData* data, const SubVehicleData* subData);
+    // Takes either a model or a unit; false for both or neither.
+    bool updatePopup(const VehicleData* data, const SubVehicleData* subData);
+    void showPopup() { popup->show(); }
     void closePopup() { popup->hide(); }
     const VehicleProfile* getCurrentProfile() const { return profile; }
 
@@ -50,6 +53,10 @@ private:
     void buildUnowned(ui::Builder& b);
 
     void refreshPage();
+    void updateTopBar();
+    void updateRank();
+    void updateTitle();
+    void updateType();
     void setupInfo(bool isMaxLv);
     void updateInfoBar();
     void updateUpgradeSet(const std::optional<VehicleUpgradeCost>& cost);
@@ -59,14 +66,20 @@ private:
     void showShortage(const VehicleUpgradeCost& cost);
     void decompose(const std::string& subID);
     void ui_clickedOnlineShop();
-    void takeEvent_startClose();
+    static void ui_clickedQR();
 
+    static void takeEvent_startshow() { OnVehicleInfoOpen(true); }
+    void takeEvent_showed() { popup->hideOnBackdropClick = true; }
+    void takeEvent_startClose();
+    static void takeEvent_closed() { OnVehicleInfoOpen(false); }
+
+    VehicleInfoPageState _currentState = VehicleInfoPageState::Owned;
     const VehicleProfile* profile = nullptr;
     const SubVehicleData* subVehicleData = nullptr; // null for a model, and once the unit is dismantled
 
     ui::Popup* popup = nullptr;
     FragmentBar* fragments = nullptr;
-    WalletPill* coins = nullptr;
+    WalletPill* tmp_owned_coins = nullptr;
     GoodsTypeRow* goodsTypes = nullptr;
     ui::Image* img_vehicle = nullptr;
     ui::Chip* img_rank = nullptr;

@@ -1,4 +1,3 @@
-#include "services/views/qr_reader.h"
 #include "ui/ui_sprite_container.h"
 #include "ui/views/prices.h"
 #include "vehicles/vehicle_draw_profile.h"
@@ -27,7 +26,7 @@ void VehiclePopupInfoCurrencySet::set(const engine::Sprite& icon, int count, boo
 void VehiclePopupInfoController::build(ui::Builder& b) {
     const auto counters = [&] {
         fragments = b.part<FragmentBar>("topbar");
-        coins = b.part<WalletPill>("wallet", CurrencyType::Coin);
+        tmp_owned_coins = b.part<WalletPill>("wallet", CurrencyType::Coin);
     };
     const auto close = [this] { closePopup(); };
     const ui::Frame frame = b.frame({.size = ui::FrameSize::Full, .onClose = close, .extras = counters}, [&] {
@@ -55,7 +54,7 @@ void VehiclePopupInfoController::buildViewer(ui::Builder& b) {
             img_rank->text->setStyle(theme::LightTitle);
             b.label("vehicleInfo_spin", theme::Hint).at(ui::anchor::BottomLeft, theme::Gap);
             b.box().at(ui::anchor::TopRight, theme::Gap).row([&] {
-                go_qrBtn = b.iconButton("btn_qr", "📷", theme::Primary, [] { QRReader::Instance->startReader(); });
+                go_qrBtn = b.iconButton("btn_qr", "📷", theme::Primary, ui_clickedQR);
                 go_goOnlineShopBtn =
                     b.iconButton("btn_onlineShop", "🛒", theme::Offer, [this] { ui_clickedOnlineShop(); });
             });

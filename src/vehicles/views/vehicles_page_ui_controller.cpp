@@ -39,9 +39,9 @@ void VehiclesPageUIController::onCreate() {
 void VehiclesPageUIController::build(ui::Builder& b) {
     const auto counters = [&] {
         fragments = b.part<FragmentBar>("topbar");
-        coins = b.part<WalletPill>("wallet", CurrencyType::Coin, WalletPill::Refresh::OnRequest);
+        tmp_coins = b.part<WalletPill>("wallet", CurrencyType::Coin, WalletPill::Refresh::OnRequest);
     };
-    const auto close = [this] { closeVehiclePage(); };
+    const auto close = [this] { ui_clickedClose(); };
     b.frame({.size = ui::FrameSize::Full, .title = "garage", .onClose = close, .extras = counters}, [&] {
         b.row([&] {
             buildTabs(b);
@@ -110,8 +110,12 @@ engine::Routine VehiclesPageUIController::addCells(std::vector<SubVehicleData*> 
 }
 
 void VehiclesPageUIController::updateCurrency() {
-    coins->refresh();
+    updateCoin();
     fragments->refresh();
+}
+
+void VehiclesPageUIController::updateCoin() {
+    tmp_coins->refresh();
 }
 
 void VehiclesPageUIController::updateFrag(FragmentRank rank) {
@@ -131,8 +135,9 @@ void VehiclesPageUIController::clickedTypeBtn(VehiclesPageType type) {
 }
 
 void VehiclesPageUIController::clickedVehicleBtn(const VehicleData* data, const SubVehicleData* subData) {
-    if (UIController::Instance->getCurrentState() == SceneState::Vehicles)
-        VehiclePopupInfoController::Instance->showPopup(data, subData);
+    if (UIController::Instance->getCurrentState() != SceneState::Vehicles) return;
+    VehiclePopupInfoController& popup = *VehiclePopupInfoController::Instance;
+    if (popup.updatePopup(data, subData)) popup.showPopup();
 }
 
 void VehiclesPageUIController::closeVehiclePage() {

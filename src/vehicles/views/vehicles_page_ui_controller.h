@@ -38,6 +38,8 @@ private:
     void onCreate() override;
     void buildTabs(ui::Builder& b);
     void takeEvent_updateVehiclesPageInfo() { updateVehiclesPageInfo(true, true); }
+    void ui_clickedClose() { closeVehiclePage(); }
+    void updateCoin();
     void genPage(bool withAnimation);
     engine::Routine addCells(std::vector<SubVehicleData*> owned);
 
@@ -45,7 +47,7 @@ private:
 
     ui::View* view = nullptr;
     FragmentBar* fragments = nullptr;
-    WalletPill* coins = nullptr;
+    WalletPill* tmp_coins = nullptr;
     ui::ScrollView* rt_scrollView = nullptr;
     ui::Widget* go_unownedTitle = nullptr;
     ui::Text* tmp_count = nullptr;

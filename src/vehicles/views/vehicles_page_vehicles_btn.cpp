@@ -29,19 +29,22 @@ void VehiclesPageVehiclesBtn::updateVehicleSubData(const SubVehicleData& data) {
     subVData = &data;
     const VehiclesController& fleet = *VehiclesController::Instance;
     const VehicleProfile& profile = fleet.getVehicleProfileBySubID(data.subID);
-    const VehicleLevelController& levels = *VehicleLevelController::Instance;
+    const VehicleLevelProfile currentLevelProfile = fleet.getSubVehicleLevelProfile(data.subID);
+    const VehicleLevelProfile atTop =
+        fleet.getVehicleLevelProfile(profile.ID, VehicleLevelController::Instance->maxLv(profile.rank));
     updateInfo(profile);
     tmp_lv->setKey("lv", std::to_string(data.lv));
-    tmp_cap->setText(fmt::format("{0}/{1}", levels.getCapacity(profile.rank, data.lv),
-                                 levels.getCapacity(profile.rank, levels.maxLv(profile.rank))));
-    img_upgrade->setActive(fleet.hasEnoughCurrencyToUpgrade(data.subID));
+    tmp_cap->setText(fmt::format("{0}/{1}", currentLevelProfile.capacity, atTop.capacity));
 }
 
 void VehiclesPageVehiclesBtn::updateVehicleData(const VehicleData& data) {
     vData = &data;
     subVData = nullptr;
     updateInfo(VehiclesController::Instance->getVehicleProfile(data.vehicleID));
-    img_upgrade->setActive(false);
+}
+
+void VehiclesPageVehiclesBtn::canUpgradeChecking() {
+    img_upgrade->setActive(subVData && VehiclesController::Instance->hasEnoughCurrencyToUpgrade(subVData->subID));
 }
 
 void VehiclesPageVehiclesBtn::updateInfo(const VehicleProfile& profile) {
@@ -55,6 +58,7 @@ void VehiclesPageVehiclesBtn::updateInfo(const VehicleProfile& profile) {
     tmp_name->setKey(profile.title);
     tmp_name->setColor(owned ? theme::Ink : theme::Muted);
     go_slot->setActive(owned);
+    canUpgradeChecking();
 }
 
 void VehiclesPageVehiclesBtn::clicked() const {

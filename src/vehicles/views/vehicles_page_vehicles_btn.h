@@ -18,6 +18,7 @@ public:
 
 private:
     void updateInfo(const VehicleProfile& profile);
+    void canUpgradeChecking();
 
     // One of the two is set.
     const VehicleData* vData = nullptr;

@@ -129,5 +129,15 @@ TEST_F(Garage, TheProductLinkNeedsItsRemoteSwitchAndOpensOnlyOnTheWeb) {
     }
 }
 
+TEST_F(Garage, ARemoteSwitchOffersTheScannerBesideATruck) {
+    scripted::install<scripted::RemoteConfig>(platform::services().remoteConfig)->remote["qrBtn"] = true;
+    RemoteConfigController::Instance->init();
+    openFirstOfRigs(1);
+    tap("btn_qr");
+    EXPECT_FALSE(sight().find("btn_upgrade"));
+    tap("btn_close");
+    EXPECT_TRUE(sight().find("btn_upgrade"));
+}
+
 } // namespace
 } // namespace haulton
