@@ -78,9 +78,7 @@ void FactoryMachineView::buildRunningJob(ui::Builder& b) {
             go_cannotProgress = b.label("factory_stalled", theme::Caption.colored(theme::Red)).left();
         });
         go_hurry = b.row([&] {
-                        showPrice(*b.button("btn_instantFinishAds", theme::Offer,
-                                            [] { page().ui_clicked_instantFinishAds(); }),
-                                  {CurrencyType::AD, 1});
+                        b.button("btn_instantFinishAds", theme::Offer, [] { page().ui_clicked_instantFinishAds(); }).key("finishNow").icon("🎬");
                         btn_instantFinish =
                             b.button("btn_instantFinish", theme::Primary, [] { page().ui_clicked_instantFinish(); });
                     }).gap(theme::GapSmall);

@@ -47,7 +47,7 @@ void BuildingUpgradeSet::buildRequirements(ui::Builder& b) {
     b.label("upgrade_slotsHint", theme::Small);
     b.grid(2, [&] {
         b.button("btn_instantFinish", theme::Primary, [this] { ui_clicked_instantFinish(); })
-            .key("upgrade_now")
+            .key("finishNow")
             .with([&] {
                 tmp_instantFinishPrice = b.amount("tmp_instantFinishPrice", theme::LightBody)
                                              .sprite(UISpriteContainer::Instance->spr_diamonds)
