@@ -78,9 +78,12 @@ void FactoryMachineView::buildRunningJob(ui::Builder& b) {
             go_cannotProgress = b.label("factory_stalled", theme::Caption.colored(theme::Red)).left();
         });
         go_hurry = b.row([&] {
-                        b.button("btn_instantFinishAds", theme::Offer, [] { page().ui_clicked_instantFinishAds(); }).key("finishNow").icon("🎬");
-                        btn_instantFinish =
-                            b.button("btn_instantFinish", theme::Primary, [] { page().ui_clicked_instantFinish(); });
+                        b.button("btn_instantFinishAds", theme::Offer, [] { page().ui_clicked_instantFinishAds(); })
+                            .key("finishNow")
+                            .icon("🎬");
+                        btn_instantFinish = b.button("btn_instantFinish", theme::Primary, [] {
+                                                 page().ui_clicked_instantFinish();
+                                             }).minSize(theme::ButtonWide / 2, theme::ButtonHeight);
                     }).gap(theme::GapSmall);
     });
 }
