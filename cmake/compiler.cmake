@@ -8,15 +8,18 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-ffp-contract=off)
 # GCC 12 reports overlaps and overruns that are not there inside the standard library's strings.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
-if(CMAKE_BUILD_TYPE STREQUAL "Release")
+if(CMAKE_BUILD_TYPE STREQUAL "Release" OR HAULTON_SANITIZERS)
     add_compile_options(-Wno-array-bounds -Wno-stringop-overflow)
 endif()
 add_link_options(LINKER:--as-needed)
 
 if(HAULTON_SANITIZERS)
     add_compile_options(-fsanitize=${HAULTON_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    # Instrumented calls through pointers to members set this warning off without cause.
-    add_compile_options(-Wno-maybe-uninitialized)
+    # The check of dynamic types is slow, and finds little that the address checks miss.
+    add_compile_options(-fno-sanitize=vptr)
+    # Mostly false in instrumented code, but not at a call through a pointer to a member: GCC 12 can
+    # instrument those wrongly, and std::invoke avoids it.
+    add_compile_options(-Wno-error=maybe-uninitialized)
     add_link_options(-fsanitize=${HAULTON_SANITIZERS})
 endif()
 

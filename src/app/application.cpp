@@ -2,6 +2,7 @@
 
 #include "app/build_settings.h"
 #include "app/content.h"
+#include "app/save_rules.h"
 #include "app/scenes.h"
 #include "core/initialization_controller.h"
 #include "engine/base/log.h"
@@ -13,7 +14,8 @@ namespace haulton {
 Application::Application(const Options& options) : world(std::make_unique<engine::Engine>(options.engine)) {
     if (options.checkData) checkContent();
 
-    save = std::make_unique<engine::SaveFile>(options.services.saveFolder, build::SavePassword);
+    save = std::make_unique<engine::SaveFile>(options.services.saveFolder, build::SavePassword,
+                                              options.checkSave ? checkSave : nullptr);
     // Not before: a game that cannot use its save changes nothing in that folder.
     if (options.keepsLog) engine::log::openFile(options.services.saveFolder + "/haulton.log");
     world->OnCommit.subscribe(&world->root(), [this] { save->commit(); });

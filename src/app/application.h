@@ -18,6 +18,7 @@ public:
         engine::Engine::Options engine;
         platform::desktop::ServiceOptions services; // with the save's folder
         bool checkData = true;
+        bool checkSave = true;
         bool keepsLog = true; // in a file beside the save
         // A new save begins with the tutorial finished.
         bool skipTutorial = false;

@@ -50,13 +50,14 @@ public:
     static void DeleteSave();
     static void DeleteCustomSaves();
 
-private:
     template <class Record> static std::string entryName(const Record& record) {
         if constexpr (requires { record.ID(); })
             return record.ID();
         else
             return record.ID;
     }
+
+private:
     static bool isListed(const std::string& ID, GameData::Index GameData::*index);
     static void saveEntity(const std::string& ID, GameData::Index GameData::*index, const std::string& json);
 };

@@ -33,7 +33,7 @@ void wireMainView(ui::NavigationGraph& graph, UIController& shell) {
     const auto mainView = [&](const char* name, void (UIController::*refresh)()) {
         graph.state(name)
             .shows(viewNameOf(SceneState::Game))
-            .onEnter([&shell, refresh] { (shell.*refresh)(); })
+            .onEnter([&shell, refresh] { std::invoke(refresh, shell); })
             .onEnter([&shell] { shell.takeEvent_updatePlayerXP(); })
             .onEnter([] { TutorialUIController::Instance->takeEvent_checkIsOpeningTutorial(); })
             .on("isInTutorial", ui::NavigationGraph::Stay, [&shell] { shell.takeEvent_clearViewForTutorial(); })

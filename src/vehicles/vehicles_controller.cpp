@@ -43,8 +43,9 @@ void VehiclesController::loadModels() {
 void VehiclesController::loadJobs() {
     for (const std::string& entry : GameSave::CurrentGameData->vehicleJobData) {
         const auto stored = GameSave::LoadGameData<VehicleJobData>(entry);
-        if (stored && _map_subVehicleID_vehicleData.contains(stored->subVehicleID))
-            _map_subVehicleID_jobData.set(stored->subVehicleID, *stored);
+        if (!stored || !_map_subVehicleID_vehicleData.contains(stored->subVehicleID)) continue;
+        VehicleJobData& job = _map_subVehicleID_jobData.set(stored->subVehicleID, *stored);
+        job.vehicleID = getVehicleDataFromSubID(job.subVehicleID).vehicleID;
     }
     for (const auto& [subID, model] : _map_subVehicleID_vehicleData)
         if (!_map_subVehicleID_jobData.contains(subID)) createJob(model->vehicleID, subID);

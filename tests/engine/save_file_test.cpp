@@ -61,6 +61,7 @@ protected:
         return {{"a flipped byte", [this] { flipAByteOfTheBallast(); }},
                 {"an entry under another name", [this] { sql("UPDATE prefs SET key = 'purse' WHERE key = 'wallet'"); }},
                 {"an emptied entry", [this] { sql("UPDATE prefs SET value = NULL WHERE key = 'wallet'"); }},
+                {"a missing entry", [this] { sql("DELETE FROM prefs WHERE key = 'wallet'"); }},
                 {"half a file", [this] { fs::resize_file(file, fs::file_size(file) / 2); }},
                 {"an empty file", [this] { fs::resize_file(file, 0); }}};
     }

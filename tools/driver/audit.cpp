@@ -1,5 +1,6 @@
 #include "driver/audit.h"
 
+#include "app/save_rules.h"
 #include "core/feature_stores.h"
 #include "core/game_save.h"
 #include "driver/rig.h"
@@ -111,6 +112,7 @@ void audit() {
     auditFleet(stored<VehicleData>(*game), jobs);
     auditBookings(missions, jobs);
     for (const auto& map : stored<BuildingMissionMasterMapData>(*game)) auditMissionList(map, missions);
+    checkSave();
 }
 
 } // namespace driver

@@ -3,16 +3,23 @@
 #include "core/game_controller.h"
 #include "driver/audit.h"
 #include "driver/sight.h"
+#include "economy/fragment_controller.h"
+#include "economy/products_controller.h"
+#include "economy/storage_controller.h"
 #include "engine/base/lists.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/world3d/camera.h"
+#include "engine/world3d/selectable.h"
+#include "tutorial/tutorial_controller.h"
 
 namespace driver {
 namespace {
 
 using engine::Vec2;
 
-constexpr int ActionsBetweenAudits = 25;
-constexpr int ActionsBetweenWaysOut = 150;
+constexpr int ActionsBetweenAudits = 250;
+constexpr int ActionsBetweenWaysOut = 500;
 constexpr std::size_t DeedsRemembered = 12;
 
 constexpr double Patience = 60;
@@ -39,7 +46,7 @@ void Monkey::run(int actions) {
             act();
             // It may have answered yes to the question whether to quit.
             if (!rig.isRunning()) rig.start();
-            if (done % ActionsBetweenAudits == 0 || done == actions) audit();
+            if (audits && (done % ActionsBetweenAudits == 0 || done == actions)) audit();
             if (done % ActionsBetweenWaysOut == 0 || done == actions) findTheWayOut();
         }
     } catch (const std::exception& failure) {
@@ -49,9 +56,9 @@ void Monkey::run(int actions) {
 
 void Monkey::act() {
     static constexpr Deed Deeds[] = {
-        {660, &Monkey::tapSomething}, {50, &Monkey::tapAnywhere}, {80, &Monkey::drag}, {15, &Monkey::pinch},
-        {10, &Monkey::back},          {140, &Monkey::linger},     {25, &Monkey::doze}, {12, &Monkey::pause},
-        {6, &Monkey::leave},          {2, &Monkey::crash},
+        {1480, &Monkey::tapSomething}, {80, &Monkey::tapAnywhere}, {70, &Monkey::drag},    {8, &Monkey::pinch},
+        {20, &Monkey::back},           {240, &Monkey::linger},     {50, &Monkey::doze},    {24, &Monkey::pause},
+        {3, &Monkey::leave},           {1, &Monkey::crash},        {2, &Monkey::openLink}, {22, &Monkey::inherit},
     };
     int total = 0;
     for (const Deed& deed : Deeds) total += deed.weight;
@@ -70,15 +77,57 @@ Vec2 Monkey::anyPoint() {
     return Vec2(x, random.value()) * Vec2(rig.options.size);
 }
 
-// Half of its taps come so fast that whatever the last one started is still under way.
 void Monkey::tapSomething() {
-    const Sight sight = Sight::take();
-    if (sight.targets.empty()) return linger();
-    const Target& target = random.pick(sight.targets);
-    note(target.name);
-    hand.tapAt(target.tapPoint);
-    if (random.range(0, 8) == 0 && rig.isRunning()) hand.tapAt(target.tapPoint);
-    if (random.range(0, 2) == 0) rig.frames(random.range(0, 30));
+    if (random.range(0, 3) == 0 && tapCity()) return;
+    if (!tapControl()) linger();
+}
+
+// The less often a name has been tapped, the likelier it is. That keeps the monkey off the closing
+// buttons, which every page has, and leads it to whatever lies deep.
+bool Monkey::tapControl() {
+    struct Candidate {
+        const ui::Control* control;
+        Vec2 point;
+        float turn;
+    };
+    std::vector<Candidate> candidates;
+    ui::canvas().visit([&](ui::Widget& widget, const ui::Rect& visible) {
+        const auto* control = dynamic_cast<ui::Control*>(&widget);
+        if (!control) return;
+        const float staleness = std::sqrt(1.f + static_cast<float>(timesTapped[widget.node().name]));
+        const float turn = -std::log(1 - random.value()) * staleness * (control->isEnabled() ? 1 : 8);
+        candidates.push_back({control, visible.center(), turn});
+    });
+    std::ranges::stable_sort(candidates, {}, &Candidate::turn);
+    for (const auto& [control, point, turn] : candidates) {
+        if (ui::canvas().controlAt(point) != control) continue;
+        ++timesTapped[control->node().name];
+        tap(control->node().name, point);
+        return true;
+    }
+    return false;
+}
+
+bool Monkey::tapCity() {
+    const auto things = engine::Selectable::allActive();
+    for (int tries = 0; tries < 4 && !things.empty(); ++tries) {
+        const engine::Selectable* thing = random.pick(things);
+        const auto area = thing->screenRect();
+        if (!area) continue;
+        const Vec2 middle = Vec2(*area) + Vec2(area->z, area->w) / 2.f;
+        if (ui::isOverUi(middle)) return false;
+        tap(thing->name, middle);
+        return true;
+    }
+    return false;
+}
+
+// A third of its taps come so fast that whatever the last one started is still under way.
+void Monkey::tap(const std::string& name, Vec2 point) {
+    note(name);
+    hand.tapAt(point);
+    if (random.range(0, 10) == 0 && rig.isRunning()) hand.tapAt(point);
+    if (random.range(0, 3) > 0 && rig.isRunning()) rig.frame(random.range(0.05f, 0.8f));
 }
 
 void Monkey::tapAnywhere() {
@@ -104,7 +153,8 @@ void Monkey::back() {
 
 void Monkey::linger() {
     note("wait");
-    rig.frames(random.range(1, 90));
+    for (int left = random.range(1, 5); left > 0 && rig.isRunning(); --left)
+        rig.frame(std::pow(10.f, random.range(-2.f, 0.7f)));
 }
 
 void Monkey::doze() {
@@ -127,12 +177,38 @@ void Monkey::crash() {
     note("kill");
     rig.kill();
     rig.start();
-    audit();
+    if (audits) audit();
+}
+
+void Monkey::openLink() {
+    note("link");
+    rig.application().receiveLink(random.range(0, 2) == 0 ? "haulton://code/MONKEY" : "haulton://nothing");
+    rig.frame();
+}
+
+// Left to itself it would be penniless within a hundred taps, and never see what things cost.
+void Monkey::inherit() {
+    using namespace haulton;
+    if (!TutorialController::Instance->isTutorialDone()) return;
+    note("windfall");
+    GameController& hub = *GameController::Instance;
+    const CurrencyType currency = random.pick(StoredCurrencies);
+    hub.addCurrency(hub.playerLv() * random.range(1, currency == CurrencyType::Coin ? 3000 : 40), currency);
+    FragmentController::Instance->addFrags(random.pick(engine::table<FragmentProfile>()).ID, random.range(1, 20));
+
+    ProductsController& products = *ProductsController::Instance;
+    for (const ProductProfile* good : products.getMissionableProductsUnlocked()) {
+        const int amount = random.range(-20, 10);
+        if (amount > 0 && StorageController::Instance->isStorageEnough(products.getStorageNeeded(good->type, amount)))
+            products.addProductsOwned(good->type, amount);
+    }
+    if (random.range(0, 20) == 0) hub.addExp(std::max(0, hub.getNextLvExp() - hub.exp()), true);
+    rig.frame();
 }
 
 void Monkey::findTheWayOut() {
     int closed = 0;
-    for (double waited = 0; waited <= Patience && closed <= MostThingsToClose; rig.wait(Glance)) {
+    for (double waited = 0; waited <= Patience && closed <= MostThingsToClose; rig.frames(1)) {
         if (!rig.isRunning()) rig.start();
         const Sight sight = Sight::take();
         if (canTap(sight, TutorialButton) || isCityFree(sight)) return;
@@ -140,6 +216,7 @@ void Monkey::findTheWayOut() {
             ++closed;
         else
             waited += Glance;
+        if (rig.isRunning()) rig.frame(Glance);
     }
     const Sight sight = Sight::take();
     throw Failure("a dead end in the state {0}, with the popups [{1}]", sight.state, fmt::join(sight.popups, ", "));

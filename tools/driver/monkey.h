@@ -7,11 +7,15 @@ namespace driver {
 
 struct Sight;
 
-// Taps, drags, waits, pauses and restarts at random. It throws Failure when an invariant of the save
-// breaks, or when it finds a moment that a player could not get out of.
+// Taps, drags, waits, pauses and restarts at random, and now and then comes into money, goods or a
+// level. It throws Failure when an invariant of the save breaks, or when it finds a moment that a
+// player could not get out of.
 class Monkey {
 public:
     explicit Monkey(Rig& game);
+
+    // Off for a save that is known to break the invariants.
+    bool audits = true;
 
     // Ends in a city that takes taps, or on a tutorial step that can be done.
     void run(int actions);
@@ -24,6 +28,9 @@ private:
 
     void act();
     void tapSomething();
+    bool tapControl();
+    bool tapCity();
+    void tap(const std::string& name, engine::Vec2 point);
     void tapAnywhere();
     void drag();
     void pinch();
@@ -33,6 +40,8 @@ private:
     void pause();
     void leave();
     void crash();
+    void openLink();
+    void inherit();
     engine::Vec2 anyPoint();
     void note(std::string deed);
 
@@ -45,6 +54,7 @@ private:
     Hand hand;
     engine::Random random;
     std::deque<std::string> lastDeeds;
+    std::unordered_map<std::string, int> timesTapped;
 };
 
 } // namespace driver

@@ -40,6 +40,7 @@ void Rig::start() {
         .services = {platform::Settings::load(data.path("settings.json"), "", options.settings), options.saveFolder,
                      haulton::build::resourceFolder("sounds"), true},
         .checkData = options.checkData && starts == 0,
+        .checkSave = options.checkData && std::exchange(saveIsForeign, false),
         .keepsLog = !temporary,
         .skipTutorial = options.skipTutorial,
         .prepare = options.prepare});
@@ -117,6 +118,7 @@ void Rig::editSave(const engine::Action& change) {
         change();
         if (!save.close()) throw Failure("the save could not be written");
     }
+    saveIsForeign = true;
     start();
 }
 

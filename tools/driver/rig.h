@@ -37,7 +37,7 @@ public:
         std::vector<std::string> settings; // KEY=VALUE
         bool development = false;
         bool skipTutorial = false;
-        bool checkData = true;
+        bool checkData = true; // and the save
         std::function<void(platform::Services&)> prepare;
     };
 
@@ -79,6 +79,7 @@ private:
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<haulton::Application> game;
     int starts = 0;
+    bool saveIsForeign = true; // not as this rig's own game left it
 };
 
 } // namespace driver

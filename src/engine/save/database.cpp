@@ -93,6 +93,13 @@ void Database::forEachRow(const std::function<void(const Row&)>& visit) {
     }
 }
 
+std::size_t Database::tally() {
+    std::size_t number = 0;
+    for (sqlite3_stmt* row = statement("PRAGMA user_version"); step(row);)
+        number = static_cast<std::size_t>(sqlite3_column_int(row, 0));
+    return number;
+}
+
 void Database::allowWriting() {
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     execute("PRAGMA journal_mode = WAL");
@@ -125,6 +132,12 @@ void Database::put(const std::string& key, double number) {
 
 void Database::remove(const std::string& key) {
     step(statement("DELETE FROM prefs WHERE key = ?1", &key));
+}
+
+void Database::setTally(std::size_t number) {
+    const std::string sql = "PRAGMA user_version = " + std::to_string(number);
+    if (const int result = sqlite3_exec(connection.get(), sql.c_str(), nullptr, nullptr, nullptr); result != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errstr(result));
 }
 
 void Database::copyTo(const std::string& path) {

@@ -30,6 +30,8 @@ public:
 
     // Checks the file's structure first.
     void forEachRow(const std::function<void(const Row&)>& visit);
+    // A number kept in the file's header, apart from the rows; 0 until it is set.
+    std::size_t tally();
 
     void allowWriting();
     // Everything that `changes` does, or nothing.
@@ -37,6 +39,7 @@ public:
     void put(const std::string& key, std::string_view bytes);
     void put(const std::string& key, double number);
     void remove(const std::string& key);
+    void setTally(std::size_t number);
 
     // Replaces the target whole or not at all.
     void copyTo(const std::string& path);

@@ -24,9 +24,10 @@ std::string unusedName(const fs::path& folder) {
 
 } // namespace
 
-SaveFile::SaveFile(const std::string& folder, const std::string& password)
-    : file(fs::path(folder) / "save.db"), goodFile(fs::path(folder) / "save.good.db"),
+SaveFile::SaveFile(const std::string& folder, const std::string& password, Action entryCheck)
+    : file(fs::path(folder) / "save.db"), goodFile(fs::path(folder) / "save.good.db"), check(std::move(entryCheck)),
       cipher(std::make_unique<Cipher>(password)) {
+    openSave = this;
     try {
         fs::create_directories(folder);
         open();
@@ -36,7 +37,6 @@ SaveFile::SaveFile(const std::string& folder, const std::string& password)
         throw SaveError(fmt::format("The save {0} cannot be opened: {1}.", file, failure.what()));
     }
     keepGoodCopy();
-    openSave = this;
 }
 
 SaveFile::~SaveFile() {
@@ -74,6 +74,10 @@ void SaveFile::load(const std::string& from) {
     });
     if (unreadable && entries.empty()) throw std::runtime_error("it is damaged, or was written with another password");
     if (unreadable) throw std::runtime_error(fmt::format("its entry {0:?} is damaged", *unreadable));
+    // A row that is gone leaves no other trace, and the game would take it for one never written.
+    entriesOnDisk = candidate->tally();
+    if (entries.size() < entriesOnDisk) throw std::runtime_error("some of its entries are missing");
+    if (check) check();
     database = std::move(candidate);
 }
 
@@ -96,10 +100,11 @@ void SaveFile::restoreGoodCopy(const std::string& damage) {
                file, damage, aside);
 }
 
-void SaveFile::keepGoodCopy() {
+void SaveFile::keepGoodCopy(const Action& checkFirst) {
     // An empty copy would open under any password.
     if (entries.empty()) return;
     try {
+        if (checkFirst) checkFirst();
         database->copyTo(goodFile);
     } catch (const std::runtime_error& failure) {
         log::error("The good copy {0} could not be renewed: {1}.", goodFile, failure.what());
@@ -160,6 +165,7 @@ void SaveFile::commit() {
             log::error("The save {0} could not be written: {1}. Progress is kept in memory.", file, failure.what());
             return OnCommitFailed();
         }
+        entriesOnDisk = entries.size();
         changed.clear();
         preferences.changed.clear();
         if (std::exchange(failing, false)) log::info("The save is being written again.");
@@ -175,12 +181,13 @@ void SaveFile::writeChanges() {
             database->remove(name);
     }
     for (const std::string& key : preferences.changed) database->put(key, preferences.values.at(key));
+    if (entries.size() != entriesOnDisk) database->setTally(entries.size());
 }
 
 bool SaveFile::close() {
     callsUntilRetry = 0;
     commit();
-    if (!failing) keepGoodCopy();
+    if (!failing) keepGoodCopy(check);
     return !failing;
 }
 

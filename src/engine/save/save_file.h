@@ -26,8 +26,9 @@ struct SaveError : std::runtime_error {
 class SaveFile {
 public:
     // A damaged save is moved aside and its last good copy takes its place. When that cannot be
-    // done nothing is changed, and SaveError is thrown.
-    SaveFile(const std::string& folder, const std::string& password);
+    // done nothing is changed, and SaveError is thrown. `entryCheck` reads the entries through save(),
+    // and throws std::runtime_error when what they say makes the save a damaged one.
+    SaveFile(const std::string& folder, const std::string& password, Action entryCheck = nullptr);
     ~SaveFile();
 
     // Raised by the first of a row of failed commits.
@@ -63,11 +64,12 @@ private:
     void open();
     void load(const std::string& from);
     void restoreGoodCopy(const std::string& damage);
-    void keepGoodCopy();
+    void keepGoodCopy(const Action& checkFirst = nullptr);
     void resolveDeferred();
     void writeChanges();
 
     std::string file, goodFile;
+    Action check;
     std::unique_ptr<Cipher> cipher;
     std::unique_ptr<Database> database;
     std::map<std::string, std::string> entries;
@@ -76,6 +78,7 @@ private:
     Event<> committed;
     bool restored = false, failing = false;
     int callsUntilRetry = 0;
+    std::size_t entriesOnDisk = 0;
 };
 
 // The save that is open; there is one at a time.

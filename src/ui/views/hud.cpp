@@ -46,7 +46,7 @@ void Hud::onCreate() {
 }
 
 engine::Action Hud::clicked(void (UIController::*handler)()) const {
-    return [this, handler] { (shell.*handler)(); };
+    return [this, handler] { std::invoke(handler, shell); };
 }
 
 void Hud::build(ui::Builder& b) {
