@@ -67,6 +67,17 @@ protected:
     scripted::AdNetwork* ads = nullptr;
 };
 
+TEST_F(BuildingPage, ItDoesNotOutstayItsMap) {
+    open(WheatFarm);
+    tap("btn_dispatch");
+    MapsController::Instance->unlockMap(MapType::Map3);
+    hub().loadMap(MapType::Map3);
+    wait(2);
+    skip(3600);
+    wait(1);
+    EXPECT_EQ(sight().state, "Game");
+}
+
 TEST_F(BuildingPage, AtMostOneTruckIsSelected) {
     open(WheatFarm);
     const float first = sight().find("btn_dispatch")->tapPoint.y;

@@ -43,6 +43,10 @@ void MissionPageUIController::onCreate() {
 void MissionPageUIController::onStart() {
     using Self = MissionPageUIController;
     BuildingMissionsController::OnMissionReadyDone.subscribe(this, &Self::onMissionReadyDone);
+    // A level-up may take the player to a new map while the page is open, and its trucks set out from there.
+    MapsController::OnMapLoaded.subscribe(this, [this](MapType map) {
+        if (buildingData && buildingData->mapType != map) closeMissionPage();
+    });
     BuildingMissionsController::OnMissionRefreshed.subscribe(this, &Self::onMissionRefreshed);
     VehiclesController::OnSubVehicleJobTimeReached.subscribe(this, &Self::onSubVehicleJobTimeReached);
     MissionPageVehicleBtn::OnGetResource.subscribe(this, [this] { refreshMissionPage(); });
