@@ -2,6 +2,7 @@
 #include "driver/hand.h"
 #include "measurements.h"
 #include "session.h"
+#include "world/camera_controller.h"
 
 #include <fstream>
 #include <numbers>
@@ -12,28 +13,28 @@ namespace {
 using namespace driver::bot;
 
 constexpr double FrameLimit = 16, LogicLimit = 0.5, Share = 0.99;
-constexpr int PanFrames = 300, IdleFrames = 600;
-constexpr float PanPixelsPerFrame = 8;
+constexpr int PanFrames = 200, StillFrames = 100, IdleFrames = 600;
+constexpr float PanPixelsPerFrame = 10;
 constexpr double SecondsForTraffic = 60;
 
-struct Tour {
-    std::vector<Cost> logic, whole;
-};
+// Once round the town in a circle.
+void pan(int frame) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(frame) / PanFrames;
+    CameraController::Instance->move(std::cos(angle) * PanPixelsPerFrame, 0, std::sin(angle) * PanPixelsPerFrame);
+}
 
-// Once round the town in a circle, with every driver on the road.
-Tour pan(Session& session) {
-    dispatchTrucks();
-    session.rig.wait(1);
+// Adds to the costs of the game logic, and gives those of the whole frames.
+std::vector<Cost> watch(Session& session, bool panning, std::vector<Cost>& logic) {
     session.frame();
-    Tour tour;
-    for (int i = 0; i < PanFrames; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / PanFrames;
-        const engine::Vec2 drag = engine::Vec2(std::cos(angle), std::sin(angle)) * PanPixelsPerFrame;
-        const auto [logic, whole] = session.frame([&] { hub().navigate(drag.x, drag.y, 0); });
-        tour.logic.push_back(logic);
-        tour.whole.push_back(whole);
+    std::vector<Cost> whole;
+    for (int i = 0; i < (panning ? PanFrames : StillFrames); ++i) {
+        const Session::Frame frame = session.frame([&] {
+            if (panning) pan(i);
+        });
+        logic.push_back(frame.logic);
+        whole.push_back(frame.whole);
     }
-    return tour;
+    return whole;
 }
 
 void reportFrames(Report& report, const std::string& name, const std::vector<Cost>& frames, double limit) {
@@ -54,21 +55,23 @@ double writeCalls() {
 } // namespace
 
 void measureFrames(const Save& save, Report& report) {
-    std::vector<Cost> logic;
     for (const MapType map : Maps) {
         Session session(save);
         travelTo(map);
         session.rig.wait(SecondsForTraffic);
         while (unloadTruck()) continue;
         session.closeAll();
-        const Tour near = pan(session);
-        reportFrames(report, fmt::format("frame of {0}", map), near.whole, FrameLimit);
-        for (int pinches = 0; pinches < 3; ++pinches) driver::Hand(session.rig).pinch(0.3f);
-        const Tour far = pan(session);
-        reportFrames(report, fmt::format("frame of {0} zoomed out", map), far.whole, FrameLimit);
-        if (logic.empty() || percentile(near.logic, Share).wall > percentile(logic, Share).wall) logic = near.logic;
+        dispatchTrucks();
+        session.rig.wait(1);
+
+        std::vector<Cost> logic;
+        for (const char* zoom : {"", ", zoomed out"}) {
+            reportFrames(report, fmt::format("{0} at rest{1}", map, zoom), watch(session, false, logic), FrameLimit);
+            reportFrames(report, fmt::format("{0} panning{1}", map, zoom), watch(session, true, logic), FrameLimit);
+            for (int pinches = 0; pinches < 3; ++pinches) driver::Hand(session.rig).pinch(0.3f);
+        }
+        reportFrames(report, fmt::format("{0} game logic", map), logic, LogicLimit);
     }
-    reportFrames(report, "game logic of the busiest map", logic, LogicLimit);
 
     Session idle(save);
     idle.rig.wait(SecondsForTraffic);

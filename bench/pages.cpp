@@ -10,7 +10,7 @@ using namespace driver::bot;
 
 constexpr double Limit = 50;
 // Long enough for the camera to arrive and a panel to slide in, and for the clouds between two maps.
-constexpr int OpeningFrames = 40, TravelFrames = 100;
+constexpr int OpeningFrames = 30, TravelFrames = 80;
 
 UIController& shell() {
     return *UIController::Instance;

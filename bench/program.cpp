@@ -53,7 +53,9 @@ private:
 
 std::string gameOn(const Save& save, const driver::TemporaryFolder& copy) {
     save.copyTo(copy);
-    return fmt::format("{0} --save-dir '{1}'", Process::program("haulton"), copy.path);
+    return fmt::format("PROBE_CLOCK_AHEAD={0:.0f} {1} --save-dir '{2}'",
+                       (save.clock - engine::SystemClock().now()).totalSeconds(), Process::program("haulton"),
+                       copy.path);
 }
 
 Shown median(std::vector<Shown> starts) {
@@ -89,7 +91,7 @@ void measureProgram(const Save& save, Report& report) {
     const driver::TemporaryFolder copy;
     const Watched game(gameOn(save, copy));
     const double peak = game.await(FramesToPeak, true).peakMemory;
-    report.figure("peak memory / bare window", peak / bare.peakMemory, 2.2, "x",
+    report.figure("peak memory in the city / bare window", peak / bare.peakMemory, 2.2, "x",
                   fmt::format("{0:.0f} / {1:.0f} MiB", peak, bare.peakMemory));
     report.figure("frames drawn while minimised", static_cast<double>(framesWhileMinimised(game)), 0, "");
 }

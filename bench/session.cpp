@@ -1,9 +1,9 @@
 #include "session.h"
 
+#include "driver/bot/moves.h"
 #include "driver/hand.h"
 #include "driver/sight.h"
 #include "engine/base/log.h"
-#include "ui/ui_controller.h"
 
 namespace bench {
 
@@ -11,6 +11,8 @@ Session::Session(const Save& save) : rig({.saveFolder = folder.path, .clock = sa
     save.copyTo(folder);
     engine::log::openFile(folder / "haulton.log");
     rig.start();
+    // Its popup would not close until then.
+    if (driver::bot::claimCalendar()) rig.away(0);
     closeAll();
     frame();
 }
@@ -41,7 +43,7 @@ void Session::closeAll() {
         else
             return;
     }
-    throw driver::Failure("what is open does not close");
+    throw driver::Failure("this does not close: {0}", driver::Sight::take().toJson());
 }
 
 } // namespace bench

@@ -1,11 +1,13 @@
 // Preloaded into a program, prints a line for each frame that it shows: the steady clock and the
 // processor time in milliseconds, the peak memory in MiB, and whether the frame had meshes in it.
+// It also sets the program's date ahead by the seconds in PROBE_CLOCK_AHEAD.
 
 #include <GLES3/gl3.h>
 #include <SDL_video.h>
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -32,6 +34,13 @@ double peakMemory() {
 }
 
 } // namespace
+
+int timespec_get(timespec* date, int base) noexcept {
+    static const char* const ahead = std::getenv("PROBE_CLOCK_AHEAD");
+    clock_gettime(CLOCK_REALTIME, date);
+    if (ahead) date->tv_sec += std::atol(ahead);
+    return base;
+}
 
 // The UI is drawn without indices.
 void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {

@@ -133,7 +133,11 @@ void VehiclesController::sortSubVehicleData(Units& list, SubVehicleDataSortMetho
         }
         return {};
     };
-    std::ranges::stable_sort(list, std::greater{}, sortKey);
+    // A key takes several lookups, so each is worked out only once.
+    std::vector<std::pair<std::array<float, 3>, SubVehicleData*>> keyed;
+    for (SubVehicleData* unit : list) keyed.emplace_back(sortKey(unit), unit);
+    std::ranges::stable_sort(keyed, std::greater{}, [](const auto& entry) { return entry.first; });
+    std::ranges::transform(keyed, list.begin(), [](const auto& entry) { return entry.second; });
 }
 
 } // namespace haulton

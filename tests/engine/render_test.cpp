@@ -83,7 +83,7 @@ TEST_F(Rendering, StagesAndPortraitsAreSeenOnlyInTheirOwnPictures) {
     EXPECT_EQ(drawnAt({0, 0.7f, 0}), Sunlit);
 
     WorldRenderer pictures;
-    for (const gl::Texture* picture : {&pictures.picture(stage, {64, 48}), &pictures.portrait("crate color=#ff0000")}) {
+    for (const gl::Texture* picture : {&pictures.picture(stage, {64, 48}), pictures.portrait("crate color=#ff0000")}) {
         const glm::ivec4 middle = pixelOf(*picture, {0.45f, 0.45f});
         EXPECT_TRUE(middle.r > 140 && middle.g < 40 && middle.a == 255);
         EXPECT_EQ(pixelOf(*picture, {0.01f, 0.01f}), glm::ivec4(0));

@@ -51,6 +51,10 @@ void requireCompleteFramebuffer() {
 
 } // namespace
 
+bool isSoftware() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
 Name& Name::operator=(Name&& other) noexcept {
     std::swap(value, other.value);
     std::swap(release, other.release);
@@ -181,7 +185,7 @@ Framebuffer::Framebuffer(const Texture& target, Texture::Format format)
     requireCompleteFramebuffer();
 }
 
-Framebuffer::Framebuffer(glm::ivec2 size, int samples, bool withAlpha)
+Framebuffer::Framebuffer(glm::ivec2 size, int samples)
     : id(generated<glGenFramebuffers, glDeleteFramebuffers>()), extent(size) {
     bind();
     const auto attach = [&](GLenum attachment, GLenum format) {
@@ -190,7 +194,7 @@ Framebuffer::Framebuffer(glm::ivec2 size, int samples, bool withAlpha)
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    attach(GL_COLOR_ATTACHMENT0, withAlpha ? GL_RGBA8 : GL_RGB8);
+    attach(GL_COLOR_ATTACHMENT0, GL_RGBA8);
     attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
     requireCompleteFramebuffer();
 }
@@ -200,10 +204,11 @@ void Framebuffer::bind() const {
     glViewport(0, 0, extent.x, extent.y);
 }
 
-void Framebuffer::resolveInto(unsigned target) const {
+void Framebuffer::copyInto(unsigned target, glm::ivec2 at) const {
+    const glm::ivec2 end = at + extent;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glBlitFramebuffer(0, 0, extent.x, extent.y, 0, 0, extent.x, extent.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, extent.x, extent.y, at.x, at.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 

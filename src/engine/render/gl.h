@@ -11,6 +11,9 @@
 // Owners of OpenGL ES 3.0 objects. All need the current context, from construction to destruction.
 namespace engine::gl {
 
+// Whether the processor does the drawing, for want of a graphics card.
+bool isSoftware();
+
 // The name of an object, which it deletes.
 class Name {
 public:
@@ -103,15 +106,16 @@ class Framebuffer {
 public:
     // Draws into a colour or depth texture, which must outlive it.
     Framebuffer(const Texture& target, Texture::Format format);
-    // Multisampled colour and depth of its own.
-    Framebuffer(glm::ivec2 size, int samples, bool withAlpha);
+    // Colour and depth of its own, multisampled unless there are 0 samples.
+    Framebuffer(glm::ivec2 size, int samples);
 
     unsigned name() const { return id; }
     glm::ivec2 size() const { return extent; }
     // Also sets the viewport.
     void bind() const;
-    // Averages the samples into a framebuffer of the same size (0 is the window), and binds that.
-    void resolveInto(unsigned target) const;
+    // Copies the colours into another (0 is the window) and binds that. Samples are averaged, which
+    // needs a target of the same format and no offset.
+    void copyInto(unsigned target, glm::ivec2 at = {0, 0}) const;
 
 private:
     Name id;

@@ -114,10 +114,6 @@ std::vector<const SceneView::Item*> itemsInSight(const SceneView& view) {
     return seen;
 }
 
-bool isSoftware() {
-    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
-}
-
 } // namespace
 
 void setWindingFor(const Mat4& toWorld) {
@@ -148,7 +144,7 @@ void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows) {
             const float alignment = glm::dot(glm::normalize(toLocal * view.forward), townViewDirection());
             unflushed +=
                 item->mesh->draw(layer, view.viewProjection * item->toWorld, view.orthographic && alignment > 0.99999f);
-            if (unflushed < TrianglesPerSoftwareFlush || !isSoftware()) continue;
+            if (unflushed < TrianglesPerSoftwareFlush || !gl::isSoftware()) continue;
             glFlush();
             unflushed = 0;
         }

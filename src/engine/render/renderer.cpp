@@ -17,14 +17,20 @@ struct Renderer::Layers {
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
-void Renderer::draw(std::optional<int> samples) {
+Renderer::Layers& Renderer::ready() {
     if (!layers) layers = std::make_unique<Layers>();
-    layers->world.drawWorld(screen().size, samples);
-    layers->ui.draw(layers->world);
-    layers->world.endFrame();
+    return *layers;
+}
+
+void Renderer::draw(std::optional<int> samples) {
+    auto& [world, ui] = ready();
+    world.drawWorld(screen().size, samples);
+    ui.draw(world);
+    world.endFrame();
 }
 
 void Renderer::savePng(const std::string& path, std::optional<int> samples) {
+    ready().world.takeTime();
     draw(samples);
     const glm::ivec2 size = screen().size;
     std::vector<glm::u8vec4> read(static_cast<std::size_t>(size.x) * size.y);

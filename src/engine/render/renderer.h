@@ -21,6 +21,8 @@ public:
 
 private:
     struct Layers;
+    Layers& ready();
+
     std::unique_ptr<Layers> layers;
 };
 

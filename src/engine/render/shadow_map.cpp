@@ -85,6 +85,9 @@ float ShadowMap::texelSize() const {
 
 void ShadowMap::draw() {
     target.bind();
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
     glClear(GL_DEPTH_BUFFER_BIT);
     program.use();
     for (const auto& [mesh, toWorld] : casters) {

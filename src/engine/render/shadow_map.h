@@ -10,7 +10,7 @@ class ShadowMap {
 public:
     explicit ShadowMap(int texels);
 
-    // May bind another framebuffer.
+    // May bind another framebuffer, and switch on depth testing and culling.
     void update(const SceneView& view);
 
     const gl::Texture& texture() const { return depth; }

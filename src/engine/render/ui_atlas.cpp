@@ -10,6 +10,7 @@ namespace {
 
 constexpr int ShelfStep = 8;
 constexpr int WhitePatch = 4;
+constexpr std::size_t MostSheets = 5;
 
 int quarters(float pixels) {
     return static_cast<int>(std::lround(pixels * 4));
@@ -33,38 +34,57 @@ void recolor(Bitmap& bitmap, Color tint) {
 
 } // namespace
 
-UiAtlas::UiAtlas() : sheet(glm::ivec2(Side), gl::Texture::Format::Rgba) {
-    const std::vector<std::uint8_t> white(WhitePatch * WhitePatch * 4, 255);
-    sheet.write({0, 0}, glm::ivec2(WhitePatch), white.data());
-    clear();
+UiAtlas::UiAtlas() {
+    beginSheet();
 }
 
 void UiAtlas::clear() {
     letters.clear();
     icons.clear();
     shelves.clear();
-    usedHeight = WhitePatch;
+    usedSheets = 0;
     full = false;
+    beginSheet();
+}
+
+const gl::Texture& UiAtlas::sheetLike(const gl::Texture* texture) const {
+    for (const gl::Texture& sheet : sheets)
+        if (&sheet == texture) return sheet;
+    return sheets.front();
+}
+
+void UiAtlas::beginSheet() {
+    usedHeight = WhitePatch;
+    if (++usedSheets <= sheets.size()) return;
+    const std::vector<std::uint8_t> white(WhitePatch * WhitePatch * 4, 255);
+    sheets.emplace_back(glm::ivec2(Side), gl::Texture::Format::Rgba)
+        .write({0, 0}, glm::ivec2(WhitePatch), white.data());
+}
+
+bool UiAtlas::openShelf(Shelf& shelf, int height) {
+    if (usedHeight + height > Side) {
+        full = full || usedSheets == MostSheets;
+        if (full) return false;
+        beginSheet();
+    }
+    shelf = {&sheets[usedSheets - 1], {0, std::exchange(usedHeight, usedHeight + height)}};
+    return true;
 }
 
 // Each picture gets a clear rim, so that filtering never reads its neighbours.
 UiAtlas::Place UiAtlas::store(const Bitmap& bitmap) {
-    if (bitmap.rgba.empty()) return {};
     const glm::ivec2 size = bitmap.size + 2;
     const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
-    glm::ivec2& next = shelves.try_emplace(height, Side, 0).first->second;
-    if (next.x + size.x > Side) {
-        full = full || usedHeight + height > Side || size.x > Side;
-        if (full) return {};
-        next = {0, std::exchange(usedHeight, usedHeight + height)};
-    }
+    if (bitmap.rgba.empty() || size.x > Side || height > Side - WhitePatch) return {};
+    Shelf& shelf = shelves[height];
+    if (shelf.next.x + size.x > Side && !openShelf(shelf, height)) return {};
     std::vector<std::uint8_t> rimmed(static_cast<std::size_t>(size.x * size.y * 4));
     for (int y = 0; y < bitmap.size.y; ++y)
         std::copy_n(bitmap.rgba.begin() + y * bitmap.size.x * 4, bitmap.size.x * 4,
                     rimmed.begin() + ((y + 1) * size.x + 1) * 4);
-    sheet.write(next, size, rimmed.data());
-    const Place place{next + 1, bitmap.size, bitmap.offset};
-    next.x += size.x;
+    shelf.sheet->write(shelf.next, size, rimmed.data());
+    const Place place{shelf.next + 1, bitmap.size, bitmap.offset, shelf.sheet};
+    shelf.next.x += size.x;
     return place;
 }
 

@@ -66,6 +66,11 @@ void UiBatch::use(const gl::Texture* texture, bool opaque) {
         runs.push_back({texture, opaque, scissor, vertices.size()});
 }
 
+// Staying on the sheet that is in use saves a run.
+void UiBatch::useWhite() {
+    use(&atlas.sheetLike(runs.empty() ? nullptr : runs.back().texture));
+}
+
 UiBatch::Vertex UiBatch::vertex(const Shape& of, Vec2 at) const {
     const Vec2 half = of.rect.size / 2.f;
     const float opacity = of.color.a * alpha;
@@ -108,7 +113,7 @@ void UiBatch::shape(const Shape& asked) {
     // The corners' arcs stay outside a rectangle that is inset by three tenths of their radius.
     const float radius = std::min({of.radius, of.rect.size.x / 2, of.rect.size.y / 2});
     const Rect inside = snapped(of.rect.grown(-(0.3f * radius + of.ring + 2 * pixel))).clipped(area);
-    use(&atlas.texture());
+    useWhite();
     if (!isUpright() || inside.size.x * inside.size.y < LargeArea * pixel * pixel) return quad(of, area);
     for (const Rect& strip : stripsAround(inside, area)) quad(of, strip);
     if (of.ring > 0) return;
@@ -123,7 +128,7 @@ void UiBatch::sector(const Shape& of, float share) {
         const float angle = turns * 2 * std::numbers::pi_v<float>;
         return vertex(of, center + Vec2(std::sin(angle), -std::cos(angle)) * of.rect.size * 0.6f);
     };
-    use(&atlas.texture());
+    useWhite();
     for (float from = 0; from < share; from += Slice) {
         vertices.insert(vertices.end(), {vertex(of, center), rim(from), rim(std::min(share, from + Slice))});
         runs.back().count += 3;
@@ -147,7 +152,7 @@ void UiBatch::glyph(const Glyph& glyph, Vec2 pen, float size, Color color, float
     const UiAtlas::Place& place = atlas.letter(glyph, size * pixelsPerUnit, phase, outline * pixelsPerUnit);
     if (place.size.x == 0) return;
     const Rect area = Rect{pen + place.offset / pixelsPerUnit, place.size / pixelsPerUnit}.grown(0.5f / pixelsPerUnit);
-    use(&atlas.texture());
+    use(place.sheet);
     quad({area.grown(size), 0, color}, area, inAtlas(Rect{place.origin, place.size}.grown(0.5f)));
 }
 
@@ -158,15 +163,17 @@ void UiBatch::picture(const gl::Texture& texture, const Picture& shown, const Re
 
 void UiBatch::emoji(char32_t code, const Picture& asked, Color tint) {
     const float side = std::round(asked.rect.size.x * pixelsPerUnit);
-    const UiAtlas::Place& place = atlas.icon(code, std::min(static_cast<int>(side), LargestIcon), tint);
+    const int keptSide = std::min(static_cast<int>(side), LargestIcon);
+    if (!atlas.hasIcon(code, keptSide, tint) && !pictures->hasTime()) return;
+    const UiAtlas::Place& place = atlas.icon(code, keptSide, tint);
     if (place.size.x == 0) return;
     Picture shown = asked;
     shown.rect = {snapped(asked.rect).origin, Vec2(side / pixelsPerUnit)};
-    picture(atlas.texture(), shown, inAtlas({place.origin, place.size}));
+    picture(*place.sheet, shown, inAtlas({place.origin, place.size}));
 }
 
 void UiBatch::portrait(const std::string& model, const Picture& shown) {
-    picture(pictures->portrait(model), shown, UpsideDown);
+    if (const gl::Texture* drawn = pictures->portrait(model)) picture(*drawn, shown, UpsideDown);
 }
 
 void UiBatch::stage(Stage& stage, const Picture& shown) {

@@ -54,6 +54,7 @@ private:
     ui::Rect snapped(const ui::Rect& rect) const;
     Vertex vertex(const Shape& of, Vec2 at) const;
     void use(const gl::Texture* texture, bool opaque = false);
+    void useWhite();
     void quad(const Shape& of, const ui::Rect& area, const ui::Rect& uv = {UiAtlas::White}, bool greyed = false);
     void picture(const gl::Texture& texture, const Picture& picture, const ui::Rect& uv);
 

@@ -12,8 +12,14 @@ namespace engine {
 namespace {
 
 constexpr int Samples = 4;
+// In software the samples of a whole window would be a sixth of the game's memory, so the world is
+// drawn in bands. They also double the cost of a frame, and are left out while the view sweeps along
+// too fast for the steps in an edge to be seen.
+constexpr int SoftwareBands = 2;
+constexpr float SweepPixelsPerFrame = 3;
 constexpr int WorldShadowTexels = 2048, StageShadowTexels = 1024;
 constexpr int PortraitPixels = 320;
+constexpr std::chrono::milliseconds TimeForPictures{6};
 constexpr Vec3 PortraitAngles{22, 232, 0};
 constexpr float PortraitMargin = 1.04f;
 // The shaders' clock starts over now and then, before a float gets too coarse for smooth motion.
@@ -57,6 +63,14 @@ void clearTo(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// Stretches some rows of a picture, counted from its bottom, over the whole view.
+Mat4 croppedTo(int firstRow, int rows, int height) {
+    Mat4 crop(1);
+    crop[1].y = static_cast<float>(height) / static_cast<float>(rows);
+    crop[3].y = static_cast<float>(height - 2 * firstRow - rows) / static_cast<float>(rows);
+    return crop;
+}
+
 // From the front and side, as close as the model allows.
 SceneView portraitOf(const MeshData& mesh) {
     constexpr Color Clear{0, 0, 0, 0};
@@ -77,9 +91,9 @@ SceneView portraitOf(const MeshData& mesh) {
 
 } // namespace
 
-WorldRenderer::Canvas::Canvas(glm::ivec2 size)
+WorldRenderer::Canvas::Canvas(glm::ivec2 size, int samples)
     : texture(size, gl::Texture::Format::Rgba), resolved(texture, gl::Texture::Format::Rgba),
-      multisampled(size, Samples, true) {}
+      multisampled(size, samples) {}
 
 void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -87,32 +101,70 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     glDisable(GL_SCISSOR_TEST);
     const Camera* camera = Camera::main();
     if (!camera) return clearTo({0, 0, 0});
-    const SceneView view = viewOf(*camera, nullptr, size);
+    SceneView view = viewOf(*camera, nullptr, size);
     if (view.items.empty()) return clearTo(view.background);
 
-    const int wanted = samples ? std::min(*samples, integer(GL_MAX_SAMPLES)) : Samples;
-    if (std::exchange(frameSamples, wanted) != wanted || frame->size() != size)
-        frame.emplace(size, wanted, integer(GL_ALPHA_BITS) > 0);
     if (!worldShadows) worldShadows.emplace(WorldShadowTexels);
-    paint(view, *worldShadows, *frame);
-    frame->resolveInto(0);
+    worldShadows->update(view);
+    const int usualSamples = gl::isSoftware() && isSweeping(view, size) ? 0 : Samples;
+    const int wanted = std::min(samples.value_or(usualSamples), integer(GL_MAX_SAMPLES));
+    const int bands = gl::isSoftware() ? SoftwareBands : 1, rows = (size.y + bands - 1) / bands;
+    lastViewProjection = view.viewProjection;
+    for (int row = 0; row < size.y; row += rows) {
+        view.viewProjection = croppedTo(row, rows, size.y) * *lastViewProjection;
+        paintBand(view, {size.x, rows}, wanted).copyInto(0, {0, row});
+    }
+    glViewport(0, 0, size.x, size.y);
 }
 
-const gl::Texture& WorldRenderer::portrait(const std::string& model) {
-    if (const auto kept = portraits.find(model); kept != portraits.end()) return kept->second;
+void WorldRenderer::takeTime() {
+    lastViewProjection.reset();
+    picturesDue = std::chrono::steady_clock::time_point::max();
+}
+
+bool WorldRenderer::hasTime() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!picturesDue) picturesDue = now + TimeForPictures;
+    return now < *picturesDue;
+}
+
+// Measured at a corner, which a zoom moves too.
+bool WorldRenderer::isSweeping(const SceneView& view, glm::ivec2 size) const {
+    if (!lastViewProjection) return false;
+    const Vec3 corner(1, 1, 0);
+    const Vec3 before = transformPoint(*lastViewProjection * glm::inverse(view.viewProjection), corner);
+    return glm::length(Vec2(before - corner) * Vec2(size) / 2.f) > SweepPixelsPerFrame;
+}
+
+const gl::Framebuffer& WorldRenderer::paintBand(const SceneView& view, glm::ivec2 size, int samples) {
+    if (samples == 0) {
+        if (!plainBand || plainBand->size() != size) plainBand.emplace(size, 0);
+        paint(view, *worldShadows, *plainBand);
+        return *plainBand;
+    }
+    if (std::exchange(bandSamples, samples) != samples || smoothBand->texture.size() != size)
+        smoothBand.emplace(size, samples);
+    paint(view, *worldShadows, smoothBand->multisampled);
+    smoothBand->multisampled.copyInto(smoothBand->resolved.name());
+    return smoothBand->resolved;
+}
+
+const gl::Texture* WorldRenderer::portrait(const std::string& model) {
+    if (const auto kept = portraits.find(model); kept != portraits.end()) return &kept->second;
+    if (!hasTime()) return nullptr;
     const MeshData mesh = buildMesh([&](MeshBuilder& builder) { builder.addModel(model); });
     const SavedState saved;
-    Canvas canvas{glm::ivec2(PortraitPixels)};
+    Canvas canvas{glm::ivec2(PortraitPixels), Samples};
     paintCanvas(portraitOf(mesh), canvas);
     canvas.texture.makeMipmaps();
-    return portraits.emplace(model, std::move(canvas.texture)).first->second;
+    return &portraits.emplace(model, std::move(canvas.texture)).first->second;
 }
 
 const gl::Texture& WorldRenderer::picture(const Stage& stage, glm::ivec2 pixels) {
     const SavedState saved;
     pixels = glm::max(pixels, 1);
-    Canvas& canvas = canvases.try_emplace(&stage, pixels).first->second;
-    if (canvas.texture.size() != pixels) canvas = Canvas(pixels);
+    Canvas& canvas = canvases.try_emplace(&stage, pixels, Samples).first->second;
+    if (canvas.texture.size() != pixels) canvas = Canvas(pixels, Samples);
     canvas.used = true;
     paintCanvas(viewOf(stage.camera(), &stage, pixels), canvas);
     return canvas.texture;
@@ -120,6 +172,7 @@ const gl::Texture& WorldRenderer::picture(const Stage& stage, glm::ivec2 pixels)
 
 void WorldRenderer::endFrame() {
     meshes.endFrame();
+    picturesDue.reset();
     std::erase_if(canvases, [](const auto& kept) { return !kept.second.used; });
     for (auto& [stage, canvas] : canvases) canvas.used = false;
 }
@@ -149,18 +202,18 @@ SceneView WorldRenderer::viewOf(const Camera& camera, const Stage* stage, glm::i
 
 void WorldRenderer::paintCanvas(const SceneView& view, const Canvas& canvas) {
     if (!stageShadows) stageShadows.emplace(StageShadowTexels);
+    if (!view.items.empty()) stageShadows->update(view);
     paint(view, *stageShadows, canvas.multisampled);
-    canvas.multisampled.resolveInto(canvas.resolved.name());
+    canvas.multisampled.copyInto(canvas.resolved.name());
 }
 
-void WorldRenderer::paint(const SceneView& view, ShadowMap& shadows, const gl::Framebuffer& target) {
+void WorldRenderer::paint(const SceneView& view, const ShadowMap& shadows, const gl::Framebuffer& target) {
     if (!painter) painter.emplace();
     const GLint textureUnit = integer(GL_ACTIVE_TEXTURE);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    if (!view.items.empty()) shadows.update(view);
     target.bind();
     clearTo(view.background);
     painter->paint(view, shadows);

@@ -6,6 +6,8 @@
 #include "engine/render/pictures.h"
 #include "engine/render/shadow_map.h"
 
+#include <chrono>
+
 namespace engine {
 
 class Camera;
@@ -15,13 +17,16 @@ class WorldRenderer final : public Pictures {
 public:
     // Leaves the window's framebuffer bound, with depth testing, culling and blending off.
     void drawWorld(glm::ivec2 size, std::optional<int> samples);
-    const gl::Texture& portrait(const std::string& model) override;
+    // The next frame is looked at by itself, so nothing in it is left for later or drawn in haste.
+    void takeTime();
+    bool hasTime() override;
+    const gl::Texture* portrait(const std::string& model) override;
     const gl::Texture& picture(const Stage& stage, glm::ivec2 pixels) override;
     void endFrame();
 
 private:
     struct Canvas {
-        explicit Canvas(glm::ivec2 size);
+        Canvas(glm::ivec2 size, int samples);
 
         gl::Texture texture;
         gl::Framebuffer resolved, multisampled;
@@ -30,18 +35,23 @@ private:
 
     // The stage is null for the world.
     SceneView viewOf(const Camera& camera, const Stage* stage, glm::ivec2 size);
-    void paint(const SceneView& view, ShadowMap& shadows, const gl::Framebuffer& target);
+    bool isSweeping(const SceneView& view, glm::ivec2 size) const;
+    const gl::Framebuffer& paintBand(const SceneView& view, glm::ivec2 size, int samples);
+    void paint(const SceneView& view, const ShadowMap& shadows, const gl::Framebuffer& target);
     void paintCanvas(const SceneView& view, const Canvas& canvas);
 
     MeshCache meshes;
     PatchPainter patches;
     // Each is made when first needed.
     std::optional<MeshPainter> painter;
-    std::optional<gl::Framebuffer> frame;
-    int frameSamples = 0;
+    std::optional<Canvas> smoothBand;
+    int bandSamples = 0;
+    std::optional<gl::Framebuffer> plainBand;
     std::optional<ShadowMap> worldShadows, stageShadows;
     std::map<const Stage*, Canvas> canvases;
     std::map<std::string, gl::Texture> portraits;
+    std::optional<Mat4> lastViewProjection;
+    std::optional<std::chrono::steady_clock::time_point> picturesDue;
 };
 
 } // namespace engine

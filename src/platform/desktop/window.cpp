@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace platform {
 namespace {
@@ -40,6 +41,13 @@ void startVideo(bool offscreen) {
     if (!offscreen && fellBackToNoDisplay())
         throw DisplayError(
             "There is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
+}
+
+// OpenGL in software takes and frees megabytes in every frame. Were they handed back to the system
+// each time, fetching them again would cost more than the game's own work.
+void keepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
 }
 
 void askForContext() {
@@ -100,6 +108,7 @@ struct Window::Native {
 };
 
 Window::Window(const Options& options) : native(std::make_unique<Native>()) {
+    keepFreedMemory();
     startVideo(options.offscreen);
     askForContext();
     const Uint32 flags = SDL_WINDOW_OPENGL | (options.offscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
