@@ -121,7 +121,13 @@ TEST_F(CityCamera, ItRidesAlongUntilADrag) {
     EXPECT_TRUE(hub().canNavigate());
 }
 
-TEST_F(CityCamera, ARedirectTravelsOnlyToAnUnlockedMap) {
+TEST_F(CityCamera, ARedirectTravelsOnlyToAnUnlockedMapAndCommonMeansThisOne) {
+    shell().redirectToBuilding(Common, WheatFarm);
+    wait(1);
+    EXPECT_EQ(shell().getCurrentState(), SceneState::Mission);
+    hand.tap("btn_close");
+    wait(1);
+
     shell().redirectToBuilding(Map2, Residence13);
     wait(3);
     EXPECT_EQ(maps().currentMap()->type, Map1);

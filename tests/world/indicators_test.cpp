@@ -138,7 +138,7 @@ TEST_F(Indicators, TheWarehouseOpensWithARecipeAndShowsEachFinishedGoodOnce) {
     EXPECT_FALSE(building(WheatFarm).unlockNewManufactureIndicator);
 }
 
-TEST_F(Indicators, TheTaxShowsWhenItFallsDue) {
+TEST_F(Indicators, TheTaxShowsWhenItFallsDueWhileItIsCollectedAndOnlyWhenThereIsSome) {
     city().unlockBuilding({TaxOffice, Map1, 1});
     const ProductType tax = products().getProductProfile(TaxOffice, Map1)->type;
     products().advanceCollectionTime(tax);
@@ -146,6 +146,31 @@ TEST_F(Indicators, TheTaxShowsWhenItFallsDue) {
     EXPECT_FALSE(canTap("indicator_b_Map1_TaxOffice"));
     skip((products().getNextCollectionTime(tax) - engine::now()).totalSeconds() + 2);
     EXPECT_TRUE(canTap("indicator_b_Map1_TaxOffice"));
+
+    ASSERT_TRUE(VehiclesController::Instance->collectResources(idleTruckFor(tax), TaxOffice));
+    wait(1);
+    EXPECT_TRUE(canTap("indicator_b_Map1_TaxOffice"));
+    EXPECT_TRUE(part(TaxOffice, "go_running").isActive());
+
+    // A town without residents owes nothing.
+    for (const BuildingData* home : city().residences())
+        city().getBuildingData(home->mapType, home->bulidingType)->lv = 0;
+    building(TaxOffice).stateDisplay->setBtn();
+    EXPECT_FALSE(canTap("indicator_b_Map1_TaxOffice"));
+}
+
+TEST_F(Indicators, OneBackInItsPoolForgetsItsBuildingAndItsDelayedCalls) {
+    city().unlockBuilding({TaxOffice, Map1, 1});
+    products().advanceCollectionTime(products().getProductProfile(TaxOffice, Map1)->type);
+    lookAt(TaxOffice);
+    const engine::Handle<StateBuildingDisplay> held = building(TaxOffice).stateDisplay;
+    ASSERT_TRUE(held->isCallPending(&StateBuildingDisplay::setBtn));
+
+    maps().unlockMap(Map2);
+    maps().loadMap(Map2);
+    EXPECT_FALSE(held->isCallPending(&StateBuildingDisplay::setBtn));
+    EXPECT_EQ(held->buildingType, None);
+    EXPECT_EQ(held->mapType, Common);
 }
 
 TEST_F(Indicators, TheyGoBackToTheirPoolsWithTheMapAndComeAgain) {

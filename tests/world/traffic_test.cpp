@@ -170,8 +170,8 @@ TEST_P(RushHour, NobodyStandsStillForLongEvenAfterLongFramesHavePiledThemUp) {
     EXPECT_LT(longestStandstill(120), 60);
 }
 
-// Takes a while: run it with --gtest_also_run_disabled_tests after changing roads or speeds.
-TEST_P(RushHour, DISABLED_NobodyStandsStillForAMinuteInHalfAnHour) {
+// The longest test of the traffic, a few seconds for each map; sanitized builds leave it out.
+TEST_P(RushHour, NobodyStandsStillForAMinuteInHalfAnHour) {
     EXPECT_LT(longestStandstill(1800), 60);
     EXPECT_LT(overlaps, sightings / 200);
 }

@@ -52,6 +52,8 @@ void BuildingIndicator::init(MapType map, BuildingType type) {
 void BuildingIndicator::returnToPool() {
     cancelCalls();
     _buildingData = nullptr;
+    mapType = MapType::Common;
+    buildingType = BuildingType::None;
     if (go_root) go_root->setActive(false);
     node().get<PoolObject>()->returnToPool();
 }
