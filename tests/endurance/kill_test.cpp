@@ -2,6 +2,7 @@
 #include "driver/audit.h"
 #include "endurance/endurance_test.h"
 #include "support/process.h"
+#include "tutorial/tutorial_controller.h"
 
 #include <fstream>
 #include <thread>
@@ -19,15 +20,19 @@ TEST_F(Kill, AtAnyMomentLeavesASaveThatStartsAndPassesItsAudit) {
     driver::Rig::Options options;
     std::string player;
     int exp = 0;
+    bool openingSteps = false;
 
     forEachRound(6, [&](int round, engine::Random& random) {
+        const int save = round / KillsPerSave;
         if (!folder || round % KillsPerSave == 1) {
-            options = {.saveFolder = folder.emplace() / "save", .skipTutorial = round / KillsPerSave % 2 == 0};
+            options = {.saveFolder = folder.emplace() / "save", .skipTutorial = save % 2 == 0};
             player.clear();
             exp = 0;
         }
-        // The bot quits and starts all the time, and the monkey is in the middle of pages.
-        std::ofstream(*folder / "script") << "entries\n" << (round % 2 ? "play 40\n" : "") << "monkey 1000000\n";
+        // A save is played either by the bot, which quits and starts all the time, or by the monkey, in the
+        // middle of pages. The bot would be lost in what the monkey is granted.
+        std::ofstream(*folder / "script") << "entries\n"
+                                          << (save / 2 % 2 ? "monkey 1000000\n" : "play 40\nwait 1000000\n");
         Process run(fmt::format("{0} --save-dir '{1}' --seed {2} --clock {3} {4} '{5}'", Process::program("drive"),
                                 options.saveFolder, round, options.clock, options.skipTutorial ? "--no-tutorial" : "",
                                 *folder / "script"));
@@ -47,10 +52,13 @@ TEST_F(Kill, AtAnyMomentLeavesASaveThatStartsAndPassesItsAudit) {
         EXPECT_FALSE(engine::save().wasRestored());
         EXPECT_NO_THROW(driver::audit());
         const haulton::GameData& game = *haulton::GameSave::CurrentGameData;
+        // A game left during the tutorial's opening steps begins again, by design.
+        if (player != game.ID && openingSteps) player.clear(), exp = 0;
         EXPECT_TRUE(player.empty() || player == game.ID) << "the game began anew";
         EXPECT_GE(game.exp, exp);
         player = game.ID;
         exp = game.exp;
+        openingSteps = !haulton::TutorialController::Instance->canStartSave();
         rig.quit();
     });
 }

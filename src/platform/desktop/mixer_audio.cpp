@@ -37,6 +37,8 @@ public:
         for (const auto& [name, chunk] : chunks) Mix_FreeChunk(chunk);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The last part of SDL to go takes what they all share, such as the hints, with it.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 
     void start(Source source, const std::string& clip, bool loop) {

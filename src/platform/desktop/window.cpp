@@ -3,7 +3,9 @@
 #include "engine/scene/engine.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 #include <malloc.h>
 
 namespace platform {
@@ -50,6 +52,20 @@ void keepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
 }
 
+// The leak check runs at exit, after SDL has unloaded the graphics driver, and a leak in a library that is
+// gone cannot be named, nor excused by the list of the drivers' known leaks. So under the checker every
+// library stays to the end.
+void keepLibrariesForTheLeakCheck() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 void askForContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -93,6 +109,8 @@ struct Window::Native {
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last part of SDL to go takes what they all share, such as the hints, with it.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 
     // Pixels to one of the points that the desktop measures in.
@@ -117,6 +135,7 @@ Window::Window(const Options& options) : native(std::make_unique<Native>()) {
     if (!native->window) fail("The window cannot be opened");
     native->context = SDL_GL_CreateContext(native->window);
     if (!native->context) fail("The graphics driver does not offer OpenGL ES 3.0");
+    keepLibrariesForTheLeakCheck();
     if (options.offscreen) return;
     SDL_SetWindowMinimumSize(native->window, SmallestSize.x, SmallestSize.y);
     SDL_GL_SetSwapInterval(1);
