@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <dlfcn.h>
+#include <filesystem>
 
 namespace platform::desktop {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 // The form of the clips, so that they are held in memory no larger than they are on the disk.
 constexpr int SampleRate = 32000, Speakers = 1;
 constexpr int BufferSamples = 1024, Channels = 24;
+constexpr std::uintmax_t StreamedBytes = 1 << 20;
 
 // Without a sound card ALSA, if SDL has brought it along, fills standard error with its search for one.
 void hushAlsa() {
@@ -26,7 +28,9 @@ void hushAlsa() {
 
 } // namespace
 
-// A source is a group of the mixer's channels.
+// A source is a group of the mixer's channels. A long loop, which is the music, streams from its file
+// instead, on the mixer's one channel for music: read whole, it would hold more memory than all the
+// other clips together.
 class MixerAudio::Mixer {
 public:
     explicit Mixer(std::string soundsFolder) : folder(std::move(soundsFolder)) {}
@@ -34,7 +38,9 @@ public:
     ~Mixer() {
         if (!opened.value_or(false)) return;
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         for (const auto& [name, chunk] : chunks) Mix_FreeChunk(chunk);
+        for (const auto& [name, music] : musics) Mix_FreeMusic(music);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         // The last part of SDL to go takes what they all share, such as the hints, with it.
@@ -42,6 +48,7 @@ public:
     }
 
     void start(Source source, const std::string& clip, bool loop) {
+        if (loop && isLong(clip)) return startMusic(source, clip);
         Mix_Chunk* chunk = load(clip);
         const int channel = chunk ? Mix_GroupAvailable(-1) : -1;
         if (channel < 0) return;
@@ -51,15 +58,26 @@ public:
         Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
     }
 
+    void startMusic(Source source, const std::string& clip) {
+        Mix_Music* music = loadMusic(clip);
+        if (!music) return;
+        musicSource = source;
+        Mix_VolumeMusic(sources[source].volume);
+        Mix_PlayMusic(music, -1);
+    }
+
     void stop(Source source) {
         ++sources[source].stops;
-        if (opened.value_or(false)) Mix_HaltGroup(source);
+        if (!opened.value_or(false)) return;
+        Mix_HaltGroup(source);
+        if (musicSource == source) Mix_HaltMusic();
     }
 
     void setVolume(Source source, float volume) {
         sources[source].volume = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
         for (const auto& [channel, owner] : owners)
             if (owner == source) Mix_Volume(channel, sources[source].volume);
+        if (musicSource == source) Mix_VolumeMusic(sources[source].volume);
     }
 
     int timesStopped(Source source) { return sources[source].stops; }
@@ -85,11 +103,27 @@ private:
         return true;
     }
 
+    bool isLong(const std::string& clip) const {
+        std::error_code unreadable;
+        const auto bytes = std::filesystem::file_size(folder + "/" + clip, unreadable);
+        return !unreadable && bytes > StreamedBytes;
+    }
+
     Mix_Chunk* load(const std::string& clip) {
+        return loadOnce(chunks, clip, [](const char* path) { return Mix_LoadWAV(path); });
+    }
+
+    Mix_Music* loadMusic(const std::string& clip) {
+        return loadOnce(musics, clip, [](const char* path) { return Mix_LoadMUS(path); });
+    }
+
+    // A clip that cannot be read is tried once, and then it stays silent.
+    template <class Clip, class Load>
+    Clip* loadOnce(std::map<std::string, Clip*>& clips, const std::string& clip, Load read) {
         if (!opened) opened = openDevice();
         if (!*opened) return nullptr;
-        const auto [entry, isNew] = chunks.try_emplace(clip);
-        if (isNew && !(entry->second = Mix_LoadWAV((folder + "/" + clip).c_str())))
+        const auto [entry, isNew] = clips.try_emplace(clip);
+        if (isNew && !(entry->second = read((folder + "/" + clip).c_str())))
             engine::log::warning("The sound {0} cannot be read: {1}", clip, Mix_GetError());
         return entry->second;
     }
@@ -97,6 +131,8 @@ private:
     std::string folder;
     std::optional<bool> opened;
     std::map<std::string, Mix_Chunk*> chunks;
+    std::map<std::string, Mix_Music*> musics;
+    std::optional<Source> musicSource;
     std::map<Source, SourceState> sources;
     std::map<int, Source> owners; // by channel
 };
@@ -117,8 +153,6 @@ void MixerAudio::loopAfter(Source source, const std::string& clip, const std::st
             if (mixer->timesStopped(source) == stops) mixer->start(source, clip, true);
         };
         worker.post(begin, mixer->secondsOf(intro));
-        // Read now, so that it is at hand when the intro ends.
-        mixer->secondsOf(clip);
     });
 }
 
