@@ -139,6 +139,23 @@ TEST_F(Navigation, ABuildingOpensItsPageOnceItIsBought) {
     EXPECT_TRUE(isOn(SceneState::Mission));
 }
 
+// Each offer is a fresh copy of the popup; the copies overlap while one leaves and the next comes.
+TEST_F(Navigation, TheOfferOnScreenIsTheOneThatIsAnswered) {
+    BuildingsController& buildings = *BuildingsController::Instance;
+    hub().addCurrency(100000, CurrencyType::Coin);
+    const auto bought = [&](BuildingType type) { return buildings.isBuildingBought(MapType::Map1, type); };
+
+    inspect(BuildingType::MilkFarm);
+    tap("btn_close");
+    inspect(BuildingType::MilkFarm);
+    hand.tap("btn_close");
+    inspect(BuildingType::EggFarm);
+    wait(Animation);
+    shell().tutorial_buyBuilding();
+    EXPECT_TRUE(bought(BuildingType::EggFarm));
+    EXPECT_FALSE(bought(BuildingType::MilkFarm));
+}
+
 TEST_F(Navigation, AFailedSponsorAdClosesItsOfferAndAnyOtherIsExplained) {
     popups().showPopupInterstitialAds({CurrencyType::Coin, 5}, ProductType::None, 0, {});
     shell().reportAdsClose(GameController::ADReason_Sponsor, AdResult::Fail);
