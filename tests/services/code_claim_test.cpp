@@ -125,6 +125,7 @@ TEST_F(CodeClaim, AHostileLinkEndsInItsMessageAndIsNeverClaimed) {
     server.answer("/c/astray", {.redirectTo = "/other/" + Code});
     server.answer("/c/huge", {std::string(4'000'000, 'x')});
     server.answer("/c/silent", {.silent = true});
+    LoopbackServer untrusted = LoopbackServer::untrusted();
     const struct {
         std::string text, prefix;
         Reason reason;
@@ -136,6 +137,7 @@ TEST_F(CodeClaim, AHostileLinkEndsInItsMessageAndIsNeverClaimed) {
         {server.url("/c/two\r\nlines"), server.url("/c/"), Reason::Invalid},
         {"http://haulton.example@" + server.url("/c/lookalike").substr(7), "http://haulton.example", Reason::Invalid},
         {"https://haulton.example.evil.example/c/1", "https://haulton.example", Reason::Invalid},
+        {untrusted.url("/c/" + Code), untrusted.url("/c/"), Reason::ServerError},
         {server.url("/c/silent"), server.url("/c/"), Reason::TimeOut},
     };
 
@@ -148,6 +150,7 @@ TEST_F(CodeClaim, AHostileLinkEndsInItsMessageAndIsNeverClaimed) {
     }
     EXPECT_EQ(server.requests("/c/loop").size(), 6u);
     EXPECT_TRUE(server.requests("/c/lookalike").empty());
+    EXPECT_TRUE(untrusted.requests("/c/" + Code).empty()) << "its certificate was taken on trust";
 
     for (const char* link : {"haulton://code/", "HAULTON://code/1", "https://haulton.example.evil.example/c/1"}) {
         open(link);

@@ -24,6 +24,8 @@ public:
     };
 
     LoopbackServer();
+    // Speaks https, with a certificate that names this machine and that nobody vouches for.
+    static LoopbackServer untrusted();
     ~LoopbackServer();
 
     std::string url(const std::string& path = "") const;
@@ -32,6 +34,8 @@ public:
     std::vector<std::string> requests(const std::string& path);
 
 private:
+    explicit LoopbackServer(std::unique_ptr<httplib::Server> serving, std::string scheme);
+
     Answer take(const std::string& path, const std::string& body);
 
     std::mutex mutex;
@@ -40,6 +44,6 @@ private:
     std::map<std::string, Answer> answers;
     std::map<std::string, std::vector<std::string>> received;
     std::unique_ptr<httplib::Server> server;
-    int port = 0;
+    std::string origin;
     std::thread thread;
 };
