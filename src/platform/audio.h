@@ -18,6 +18,8 @@ public:
     virtual void playOneShot(Source source, const std::string& clip) = 0;
     virtual void stop(Source source) = 0;
     virtual void setVolume(Source source, float volume) = 0;
+    // True once it is known that there is no device to play on. Any thread may ask.
+    virtual bool isSilent() const { return false; }
 };
 
 } // namespace platform

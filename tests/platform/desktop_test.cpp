@@ -104,6 +104,15 @@ TEST_F(Desktop, EverySoundHasItsClipAndTheMusicReachesTheDevice) {
     audio.playOneShot(0, "absent.wav");
     audio.play(1, profile.bgmAudioClass.front().audioClip, true);
     EXPECT_TRUE(eventually([&] { return contents("heard").find_first_not_of('\0') != std::string::npos; }));
+    EXPECT_FALSE(audio.isSilent());
+}
+
+TEST_F(Desktop, WithoutASoundDeviceTheGameIsSilentAndSaysSo) {
+    const Variable driver("SDL_AUDIODRIVER", "no-such-device");
+    MixerAudio audio(haulton::build::resourceFolder("sounds"));
+    EXPECT_FALSE(audio.isSilent()) << "before it has tried";
+    audio.playOneShot(0, "warning.wav");
+    EXPECT_TRUE(eventually([&] { return audio.isSilent(); }));
 }
 
 } // namespace

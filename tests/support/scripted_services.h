@@ -102,6 +102,7 @@ struct Reachability : platform::Reachability {
 struct Audio : platform::Audio {
     std::map<std::string, Source> sourceOf;
     std::map<Source, float> volumes;
+    bool silent = false;
 
     float loudnessOf(const std::string& clip) { return volumes.try_emplace(sourceOf.at(clip), 1).first->second; }
 
@@ -112,6 +113,7 @@ struct Audio : platform::Audio {
         std::erase_if(sourceOf, [source](const auto& entry) { return entry.second == source; });
     }
     void setVolume(Source source, float volume) override { volumes[source] = volume; }
+    bool isSilent() const override { return silent; }
 };
 
 } // namespace scripted

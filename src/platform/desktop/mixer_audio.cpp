@@ -33,7 +33,7 @@ void hushAlsa() {
 // other clips together.
 class MixerAudio::Mixer {
 public:
-    explicit Mixer(std::string soundsFolder) : folder(std::move(soundsFolder)) {}
+    Mixer(std::string soundsFolder, std::atomic<bool>& noDevice) : folder(std::move(soundsFolder)), silent(noDevice) {}
 
     ~Mixer() {
         if (!opened.value_or(false)) return;
@@ -93,10 +93,11 @@ private:
         int stops = 0;
     };
 
-    static bool openDevice() {
+    bool openDevice() {
         hushAlsa();
         if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Speakers, BufferSamples, nullptr, 0) != 0) {
             engine::log::warning("There is no sound: {0}", Mix_GetError());
+            silent = true;
             return false;
         }
         Mix_AllocateChannels(Channels);
@@ -129,6 +130,7 @@ private:
     }
 
     std::string folder;
+    std::atomic<bool>& silent;
     std::optional<bool> opened;
     std::map<std::string, Mix_Chunk*> chunks;
     std::map<std::string, Mix_Music*> musics;
@@ -137,7 +139,7 @@ private:
     std::map<int, Source> owners; // by channel
 };
 
-MixerAudio::MixerAudio(std::string soundsFolder) : mixer(std::make_unique<Mixer>(std::move(soundsFolder))) {}
+MixerAudio::MixerAudio(std::string soundsFolder) : mixer(std::make_unique<Mixer>(std::move(soundsFolder), silent)) {}
 
 MixerAudio::~MixerAudio() = default;
 

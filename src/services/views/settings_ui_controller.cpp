@@ -4,6 +4,8 @@
 #include "core/platform_settings.h"
 #include "engine/assets/data_folder.h"
 #include "engine/assets/localization.h"
+#include "platform/audio.h"
+#include "platform/services.h"
 #include "services/app_audio_controller.h"
 #include "services/iap_controller.h"
 #include "services/localization_controller.h"
@@ -77,6 +79,9 @@ void SettingsUIController::buildSound(ui::Builder& b) {
                              .hug();
         p_sfx = b.text("tmp_soundVolume", theme::Number).width(ValueWidth).right();
     });
+    // Otherwise the sliders would seem broken.
+    tmp_noSound = b.text("tmp_noSound", theme::Hint).padding(theme::GapSmall, 0);
+    tmp_noSound->setKey("settings_noSound");
 }
 
 void SettingsUIController::buildChoices(ui::Builder& b) {
@@ -112,6 +117,7 @@ void SettingsUIController::openSettings() {
     log::info("Notice is on: {0}", hub.notiOn());
     updateBGM(hub.bgm());
     updateSFX(hub.sfx());
+    tmp_noSound->setActive(platform::services().audio->isSilent());
     updateNotification(hub.notiOn());
     showLanguage();
     tmp_version->setText("v" + PlatformSettings::GetCurrentPlatformInfo().version);

@@ -38,7 +38,8 @@ private:
     engine::Routine askPremission();
 
     ui::Slider *progressor_bgm = nullptr, *progressor_sfx = nullptr;
-    ui::Text *p_bgm = nullptr, *p_sfx = nullptr, *tmp_notification = nullptr, *tmp_version = nullptr;
+    ui::Text *p_bgm = nullptr, *p_sfx = nullptr, *tmp_notification = nullptr, *tmp_version = nullptr,
+             *tmp_noSound = nullptr;
     ui::Toggle* toggle_notification = nullptr;
     engine::Node* go_restore = nullptr;
     std::vector<ui::Button*> list_localizationSelection;

@@ -139,6 +139,15 @@ TEST_F(ServiceScreens, AVolumeIsHeardAtOnceAndStoredWhenThePageCloses) {
     EXPECT_TRUE(hub().notiOn());
 }
 
+TEST_F(ServiceScreens, WithoutASoundDeviceTheSettingsSaySo) {
+    for (const bool silent : {false, true}) {
+        audio->silent = silent;
+        tap("btn_settings");
+        EXPECT_EQ(Sight::take().showsText("No sound device was found, so the game is silent."), silent);
+        tap("btn_close");
+    }
+}
+
 TEST_F(ServiceScreens, ANewLanguageReachesEveryTextAsARestartWould) {
     const auto texts = [] {
         std::vector<std::string> all;
