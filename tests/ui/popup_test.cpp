@@ -31,19 +31,20 @@ protected:
 };
 
 TEST_F(Popups, EachFitsEveryScreenAndLanguageAndCanBeClosed) {
-    for (const auto& [size, language] : {std::pair{glm::ivec2(1280, 720), 0}, {{1024, 768}, 1}, {{2340, 1080}, 0}}) {
-        engine::Engine::current().screen.size = size;
-        engine::Localization::select(language);
-        for (const auto& open : popupSamples()) {
-            open();
-            skip(Animation);
-            const std::string name = sight().popups.at(0);
-            EXPECT_EQ(sight().textFault(), std::nullopt) << name;
-            hand.tap("btn_close");
-            for (int i = 0; i < 3; ++i) skip(Flight);
-            ASSERT_FALSE(popups().isAnyPopupOpen()) << name;
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {2340, 1080}})
+        for (const int language : {0, 1}) {
+            engine::Engine::current().screen.size = size;
+            engine::Localization::select(language);
+            for (const auto& open : popupSamples()) {
+                open();
+                skip(Animation);
+                const std::string name = sight().popups.at(0);
+                EXPECT_EQ(sight().textFault(), std::nullopt) << name << " at " << size.x << " in " << language;
+                hand.tap("btn_close");
+                for (int i = 0; i < 3; ++i) skip(Flight);
+                ASSERT_FALSE(popups().isAnyPopupOpen()) << name;
+            }
         }
-    }
 }
 
 TEST_F(Popups, TheCityStaysCoveredWhileOneLeadsToTheNext) {
