@@ -30,12 +30,24 @@ TEST_F(Pace, LevelTwoComesWithinFiveMinutesAndLevelFiveWithinForty) {
 
 TEST_F(Pace, TheCapTakesTwentyToNinetyDaysAndUsesTheWholeGame) {
     int eventMissions = 0;
-    EventMissionsController::OnCompleteMissionCompleted.subscribe(&log, [&] { ++eventMissions; });
+    bool claiming = false;
+    std::set<CurrencyType> earnedByTrain;
+    EventMissionsController::OnCompleteMissionStarted.subscribe(&log, [&] { claiming = true; });
+    EventMissionsController::OnCompleteMissionCompleted.subscribe(&log, [&] {
+        claiming = false;
+        ++eventMissions;
+    });
+    GameController::OnCurrencyChanged.subscribe(&log, [&](CurrencyType type, int from, int to) {
+        if (claiming && to > from) earnedByTrain.insert(type);
+    });
 
     const driver::Bot::Pace pace = driver::Bot(rig).playTo(40);
     EXPECT_THAT(pace.days, testing::AllOf(testing::Ge(20), testing::Le(90)));
     EXPECT_THAT(log.errors, testing::IsEmpty());
     EXPECT_GE(eventMissions, 3);
+    EXPECT_THAT(earnedByTrain, testing::IsSupersetOf({CurrencyType::Blueprint, CurrencyType::Research,
+                                                      CurrencyType::Ticket}));
+    EXPECT_GT(GameController::GameCountData().drawVehicles, 0) << "it pays for draws";
     for (const auto& machine : data.table<ManufactureLevelProfile>())
         EXPECT_TRUE(log.has(fmt::format("({0}). Completion", machine.type))) << engine::enumName(machine.type);
     for (const char* deed : {"Buy Building: Map1", "Buy Building: Map2", "Buy Building: Map3", "Draw Result",
