@@ -28,7 +28,11 @@ TEST_F(Pace, LevelTwoComesWithinFiveMinutesAndLevelFiveWithinForty) {
     }
 }
 
-TEST_F(Pace, TheCapTakesTwentyToNinetyDaysAndUsesTheWholeGame) {
+class TheCap : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TheCap, TakesTwentyToNinetyDaysAndUsesTheWholeGame) {
+    rig.options.seed = GetParam();
+    startAfresh();
     int eventMissions = 0;
     bool claiming = false;
     std::set<CurrencyType> earnedByTrain;
@@ -45,8 +49,8 @@ TEST_F(Pace, TheCapTakesTwentyToNinetyDaysAndUsesTheWholeGame) {
     EXPECT_THAT(pace.days, testing::AllOf(testing::Ge(20), testing::Le(90)));
     EXPECT_THAT(log.errors, testing::IsEmpty());
     EXPECT_GE(eventMissions, 3);
-    EXPECT_THAT(earnedByTrain, testing::IsSupersetOf({CurrencyType::Blueprint, CurrencyType::Research,
-                                                      CurrencyType::Ticket}));
+    EXPECT_THAT(earnedByTrain,
+                testing::IsSupersetOf({CurrencyType::Blueprint, CurrencyType::Research, CurrencyType::Ticket}));
     EXPECT_GT(GameController::GameCountData().drawVehicles, 0) << "it pays for draws";
     for (const auto& machine : data.table<ManufactureLevelProfile>())
         EXPECT_TRUE(log.has(fmt::format("({0}). Completion", machine.type))) << engine::enumName(machine.type);
@@ -63,6 +67,9 @@ TEST_F(Pace, TheCapTakesTwentyToNinetyDaysAndUsesTheWholeGame) {
     const int trips = log.count("Assign Vehicle Mission"), missions = log.count("Finish mission");
     EXPECT_LE(trips, 4 * missions) << "a mission takes a handful of trips";
 }
+
+INSTANTIATE_TEST_SUITE_P(Pace, TheCap, testing::Values(1, 2, 3),
+                         [](const testing::TestParamInfo<int>& seed) { return fmt::format("Seed{0}", seed.param); });
 
 TEST_F(Audit, NamesTheInvariantThatASaveBreaks) {
     struct Case {

@@ -29,8 +29,9 @@ bool makeMove(const Diary& diary) {
     // A long haul ties up its driver, so it waits for the end of the visit or for a lull.
     const bool leaving = diary.visitEnds - engine::now() < ShortTrip;
     return upgradeBuilding(plan) || deliver(plan, leaving ? AnyTrip : ShortTrip) || queueJob(plan) || harvest(plan) ||
-           collectTax() || collectGoods(plan) || useUpSurplus(plan) || upgradeMachine(plan) || openFreePack() ||
-           claimAchievement() || buyDailyParts() || dismantleTruck() || upgradeTruck() || deliver(plan, AnyTrip);
+           collectTax() || throwOutSurplus(plan) || collectGoods(plan) || useUpSurplus(plan) || upgradeMachine(plan) ||
+           openFreePack() || claimAchievement() || buyDailyParts() || dismantleTruck() || upgradeTruck() ||
+           deliver(plan, AnyTrip);
 }
 
 // When the next truck or machine is done; nothing when all stand still.

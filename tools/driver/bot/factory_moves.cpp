@@ -40,7 +40,7 @@ bool queueJob(const Plan& plan) {
     return false;
 }
 
-// Goods cannot be thrown away, so a full warehouse is eased by feeding what is spare to an idle machine.
+// Throwing goods out wastes them, so a full warehouse is first eased by feeding what is spare to an idle machine.
 bool useUpSurplus(const Plan& plan) {
     if (warehouse().getAvailableStorage() >= warehouse().getCurrentStorageLimit() / 40) return false;
     for (const ProductType good : factory().getAllUnlockedManufactures(MapType::Common)) {
@@ -62,6 +62,24 @@ bool upgradeMachine(const Plan& plan) {
             return factory().upgrade(machine.type);
     }
     return false;
+}
+
+// Only as much as an event mission needs, from the largest heap of what no plan asks for, ten at a tap.
+bool throwOutSurplus(const Plan& plan) {
+    if (plan.roomForEvent <= 0) return false;
+    int surplus = 0;
+    const ProductProfile* largest = nullptr;
+    for (const ProductProfile* good : goods().getMissionableProductsUnlocked()) {
+        if (plan.supply.isWanted(good->type)) continue;
+        const int owned = goods().getProductsOwned(good->type);
+        surplus += owned;
+        if (!largest || owned > goods().getProductsOwned(largest->type)) largest = good;
+    }
+    if (surplus < plan.roomForEvent) return false;
+    constexpr int Tap = 10;
+    const int owned = goods().getProductsOwned(largest->type);
+    goods().addProductsOwned(largest->type, -std::min(owned, (plan.roomForEvent + Tap - 1) / Tap * Tap));
+    return true;
 }
 
 } // namespace driver::bot

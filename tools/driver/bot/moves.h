@@ -21,6 +21,7 @@ void travelTo(MapType map);
 bool harvest(const Plan& plan);
 bool queueJob(const Plan& plan);
 bool useUpSurplus(const Plan& plan);
+bool throwOutSurplus(const Plan& plan);
 bool upgradeMachine(const Plan& plan);
 
 // The city (city_moves.cpp)

@@ -4,6 +4,7 @@
 #include "engine/scene/engine.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace driver::bot {
 namespace {
@@ -87,18 +88,27 @@ void Plan::planMissions() {
         supply.add({{mission->inputType, missions().getRemainingInputNeeded(*mission)}});
 }
 
+// Its rewards are what the upgrades of the later levels ask for, so a person makes room for it when the
+// time allows, by throwing out what nobody asks for.
 void Plan::planEvent(const Diary& diary) {
     std::vector<std::pair<int, Order>> feasible;
+    std::optional<int> lacking;
     for (const EventMissionSlot& slot : station().getEventMissionSlots(StationMap)) {
         if (!station().isInProgress(StationMap, slot.slotNum)) continue;
         const Order order = station().getMissionProducts(StationMap, slot.slotNum);
-        if (!fits(order)) continue;
+        if (!supply.canObtain(order)) continue;
         const auto deadline = engine::now() + *station().getRemainingTimeToExpiry(StationMap, slot.slotNum);
         const int errands = errandsFor(order, supply);
-        if (errands * SecondsPerErrand <= diary.playLeftUntil(deadline).totalSeconds())
+        if (errands * SecondsPerErrand > diary.playLeftUntil(deadline).totalSeconds()) continue;
+        if (fits(order))
             feasible.emplace_back(errands, order);
+        else
+            lacking = std::min(lacking.value_or(INT_MAX), supply.shortage(order) - std::max(room, 0));
     }
-    if (!feasible.empty()) takeOn(std::ranges::min(feasible, {}, &std::pair<int, Order>::first).second);
+    if (!feasible.empty())
+        takeOn(std::ranges::min(feasible, {}, &std::pair<int, Order>::first).second);
+    else if (lacking)
+        roomForEvent = *lacking;
 }
 
 void Plan::planDriver() {

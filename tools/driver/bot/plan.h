@@ -23,6 +23,8 @@ public:
     // Those that want more goods, the ones closest to their end first.
     std::vector<BuildingMissionData*> openMissions;
     std::vector<const BuildingData*> upgrades;
+    // The room that throwing out what nobody asks for would have to make for an event mission.
+    int roomForEvent = 0;
 
 private:
     void planMissions();
