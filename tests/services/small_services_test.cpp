@@ -2,6 +2,7 @@
 #include "engine/assets/localization.h"
 #include "engine/save/preferences.h"
 #include "platform/notifications.h"
+#include "services/flurry_controller.h"
 #include "services/localization_controller.h"
 #include "services/notification_controller.h"
 #include "services/rating_controller.h"
@@ -34,6 +35,54 @@ TEST_F(Services, RemoteValuesAreTypedCheckedAndKeptForARunWithoutTheServer) {
         EXPECT_EQ(value("vast", -1.f), -1.f);
         server.answer("/config", {"<html>"});
     }
+}
+
+// Every value reaches the service as text, an absent one absent; before its start the agent sends nothing.
+TEST_F(Services, AnEventReachesTheAnalyticsAsTextAndOnlyOnceTheAgentHasStarted) {
+    struct Recorder : platform::Analytics {
+        void start(const Session&) override {}
+        int agentVersion() const override { return 1; }
+        platform::EventStatus logEvent(const std::string& name, const platform::EventParameters& with,
+                                       bool timed) override {
+            sent.emplace_back(name + (timed ? " timed" : ""), with);
+            return platform::EventStatus::Recorded;
+        }
+        void endTimedEvent(const std::string& name, const platform::EventParameters& with) override {
+            sent.emplace_back(name + " ended", with);
+        }
+        platform::EventStatus logPayment(const platform::Payment& payment,
+                                         const platform::EventParameters& with) override {
+            sent.emplace_back(payment.productId + " paid", with);
+            return platform::EventStatus::Failed;
+        }
+        std::vector<std::pair<std::string, platform::EventParameters>> sent;
+    };
+    auto recorder = std::make_unique<Recorder>();
+    const auto& sent = recorder->sent;
+    platform::services().analytics = std::move(recorder);
+    const AnalyticsParams values{{"lv", 3}, {"map", MapType::Map2}, {"on", true}, {"sku", "pack"}, {"gone", nullptr}};
+
+    FlurryController agent;
+    agent.logEvent("early", values);
+    agent.logPayment({.productId = "early"}, {});
+    EXPECT_TRUE(sent.empty());
+
+    log.clear();
+    agent.init();
+    agent.logEvent("lv_up", values);
+    agent.logTimedEvent("timed", {});
+    agent.endTimedEvent("timed", {});
+    agent.logPayment({.productId = "pack"}, {});
+    using Texts = platform::EventParameters;
+    EXPECT_THAT(
+        sent,
+        testing::ElementsAre(
+            std::pair{std::string("lv_up"),
+                      Texts{{"lv", "3"}, {"map", "Map2"}, {"on", "True"}, {"sku", "pack"}, {"gone", std::nullopt}}},
+            std::pair{std::string("timed timed"), Texts{}}, std::pair{std::string("timed ended"), Texts{}},
+            std::pair{std::string("pack paid"), Texts{}}));
+    EXPECT_EQ(log.count("FC - Log event status: Recorded"), 2);
+    EXPECT_EQ(log.count("FC - Log event status: Failed"), 1);
 }
 
 TEST_F(Services, OneBadNotificationNumberDoesNotSaveTheOthers) {
