@@ -66,7 +66,7 @@ void GameController::setNotifications() {
 }
 
 void GameController::removeNotifications() {
-    NotificationController::Instance->removeAllNotification();
+    NotificationController::removeAllNotification();
 }
 
 } // namespace haulton

@@ -61,7 +61,7 @@ void GameSave::saveEntity(const std::string& ID, GameData::Index GameData::*inde
 void GameSave::DeleteSave() {
     engine::log::warning("Delete Save");
     // Their numbers are about to go with the main record.
-    if (NotificationController::Instance) NotificationController::Instance->removeAllNotification();
+    NotificationController::removeAllNotification();
     for (const std::string& entry : CurrentGameData->indexedEntries()) XMLSerializer::DeleteFile(entry);
     XMLSerializer::DeleteFile(GameCountData::ID);
     XMLSerializer::DeleteFile(SavePath);

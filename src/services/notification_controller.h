@@ -17,7 +17,8 @@ public:
                          engine::DateTime target, double minMinutes);
     void setNotification(const std::string& ID, const std::string& title, const std::string& message,
                          double delayMinutes, double minMinutes);
-    void removeAllNotification();
+    // Needs no instance: the full reset runs before this controller is made.
+    static void removeAllNotification();
 
     bool isPermissionGranted() const { return true; }
     bool isRejectedPreviously() const;

@@ -1,3 +1,4 @@
+#include "core/feature_stores.h"
 #include "core/odds.h"
 #include "economy/economy_test.h"
 #include "economy/manufacture_controller.h"
@@ -81,6 +82,14 @@ TEST_F(Reminders, ExistOnlyWhileTheGameIsAwayAndOnlyWhenAllowed) {
     EXPECT_EQ(reminders().size(), 2u);
     rig.start();
     EXPECT_TRUE(reminders().empty());
+}
+
+TEST_F(Reminders, AStartFromTheBeginningCancelsThemBeforeForgettingThem) {
+    hub().setNotiOn(true);
+    rig.editSave([] { XMLSerializer::DeleteFile(TutorialSave::SavePath); });
+    EXPECT_TRUE(reminders().empty());
+    EXPECT_TRUE(gameData().notifications.empty());
+    EXPECT_EQ(gameData().sessions, 1) << "the save began anew";
 }
 
 TEST_F(Reminders, TheFactoryCallsNoSoonerThanInThreeMinutes) {
