@@ -2,6 +2,7 @@
 #include "driver/rig.h"
 #include "driver/sight.h"
 #include "engine/base/text.h"
+#include "engine/save/save_file.h"
 #include "support/process.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +52,34 @@ TEST_F(Programs, ABadDataFileStopsTheGameBeforeTheSaveIsOpened) {
     EXPECT_EQ(run.wait(), 1);
     EXPECT_EQ(run.errors(), "products.json, row 2, field type: \"Unobtainium\" is no ProductType\n");
     EXPECT_FALSE(fs::exists(saveFolder + "/save.db"));
+}
+
+TEST_F(Programs, ASaveUnderAnotherPasswordIsRefusedUntouchedAndThePasswordIsNeverTold) {
+    {
+        engine::SaveFile foreign(saveFolder, "not the build's");
+        foreign.write("__GCS", "MAIN\n{}");
+        ASSERT_TRUE(foreign.close());
+    }
+    const auto files = [&] {
+        std::map<std::string, std::string> bytes;
+        for (const auto& file : fs::directory_iterator(saveFolder)) bytes[file.path()] = *engine::readFile(file.path());
+        return bytes;
+    };
+    const auto before = files();
+    Process refused(drive("entries\n"));
+    EXPECT_EQ(refused.wait(), 1);
+    EXPECT_EQ(refused.output(), "");
+    EXPECT_THAT(refused.errors(), HasSubstr(saveFolder + "/save.db"));
+    EXPECT_THAT(refused.errors(), HasSubstr("another password"));
+    EXPECT_TRUE(files() == before);
+
+    fs::remove_all(saveFolder);
+    Process played(drive("monkey 100\n"));
+    EXPECT_EQ(played.wait(), 0) << played.errors();
+    const std::string log = engine::readFile(saveFolder + "/haulton.log").value();
+    EXPECT_THAT(log, HasSubstr("XS - Deserialize"));
+    for (const std::string& told : {refused.errors(), played.errors(), played.output(), log})
+        EXPECT_THAT(told, testing::Not(HasSubstr(haulton::build::SavePassword)));
 }
 
 TEST_F(Programs, ACommandThatCannotBeDoneEndsTheScriptWithItsLine) {
