@@ -71,6 +71,7 @@ TEST_F(Programs, ASaveUnderAnotherPasswordIsRefusedUntouchedAndThePasswordIsNeve
     EXPECT_EQ(refused.output(), "");
     EXPECT_THAT(refused.errors(), HasSubstr(saveFolder + "/save.db"));
     EXPECT_THAT(refused.errors(), HasSubstr("another password"));
+    EXPECT_THAT(refused.errors(), HasSubstr("save.good.db cannot be read either"));
     EXPECT_TRUE(files() == before);
 
     fs::remove_all(saveFolder);

@@ -86,9 +86,11 @@ void SaveFile::restoreGoodCopy(const std::string& damage) {
     try {
         load(goodFile);
     } catch (const std::runtime_error&) {
-        throw SaveError(fmt::format("The save {0} cannot be read: {1}. There is no good copy to go back to. "
-                                    "Nothing was changed.",
-                                    file, damage));
+        const std::string noCopy = fs::exists(goodFile)
+                                       ? fmt::format("Its good copy {0} cannot be read either", goodFile)
+                                       : std::string("There is no good copy to go back to");
+        throw SaveError(
+            fmt::format("The save {0} cannot be read: {1}. {2}. Nothing was changed.", file, damage, noCopy));
     }
     const std::string aside = unusedName(fs::path(file).parent_path());
     for (const char* suffix : {"", "-wal", "-shm"})
