@@ -139,7 +139,9 @@ private:
     std::map<int, Source> owners; // by channel
 };
 
-MixerAudio::MixerAudio(std::string soundsFolder) : mixer(std::make_unique<Mixer>(std::move(soundsFolder), silent)) {}
+// SDL keeps an error text for each thread that calls it, and frees it only for its own threads.
+MixerAudio::MixerAudio(std::string soundsFolder)
+    : mixer(std::make_unique<Mixer>(std::move(soundsFolder), silent)), worker([] { SDL_TLSCleanup(); }) {}
 
 MixerAudio::~MixerAudio() = default;
 

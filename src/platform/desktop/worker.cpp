@@ -23,6 +23,7 @@ void Worker::post(engine::Action job, double delaySeconds) {
 
 void Worker::run() {
     while (const engine::Action job = nextJob()) job();
+    if (atEnd) atEnd();
 }
 
 engine::Action Worker::nextJob() {

@@ -14,6 +14,8 @@ namespace platform::desktop {
 // hand is finished and the others are dropped. Declare it after whatever its jobs touch.
 class Worker {
 public:
+    // `atThreadEnd` runs on the thread as it ends, for libraries that keep state for each thread.
+    explicit Worker(engine::Action atThreadEnd = nullptr) : atEnd(std::move(atThreadEnd)) {}
     ~Worker();
 
     // The first job must come from the owner's thread; later ones may come from jobs too.
@@ -26,6 +28,7 @@ private:
     // Waits for a job to fall due; empty once the worker is to stop.
     engine::Action nextJob();
 
+    engine::Action atEnd;
     std::mutex mutex;
     std::condition_variable changed;
     std::multimap<Clock::time_point, engine::Action> jobs;
