@@ -4,6 +4,7 @@
 #include "economy/storage_controller.h"
 #include "support/wallet_test.h"
 #include "vehicles/rewards_vehicle_module.h"
+#include "world/buildings_controller.h"
 #include "world/maps_controller.h"
 
 namespace haulton {
@@ -91,6 +92,18 @@ TEST_F(GiftTruck, GivesTheGoodsThatFitAndWaitsWhenNoneDo) {
     tap("v_gift");
     EXPECT_EQ(reported, 2);
     EXPECT_EQ(storage.getAvailableStorage(), 0);
+}
+
+TEST_F(GiftTruck, WithNoGoodToGiveItPaysItsCurrency) {
+    const RewardsVehicleOption goods{.products_min = 3, .products_max = 6};
+    traffic().giftRewards = {goods, goods, goods, goods, goods, goods, {.currency = {Key, 7}}};
+    begin(false);
+    for (const BuildingData* bought : BuildingsController::Instance->getAllBoughtBuildings())
+        BuildingsController::Instance->getBuildingData(bought->ID)->lv = 0;
+    ASSERT_THAT(ProductsController::Instance->getMissionableProductsUnlocked(), IsEmpty());
+    pass(182);
+    tap("v_gift");
+    EXPECT_EQ(hub().getCurrency(Key), 7);
 }
 
 TEST_F(GiftTruck, TheAdTruckStaysClaimableUntilAnAdIsWatched) {
