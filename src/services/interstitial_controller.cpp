@@ -153,7 +153,9 @@ void InterstitialController::grant(const Offer& offer) {
     }
     if (!fits(offer.product, offer.productAmount)) {
         engine::log::warning("The sponsor's {0} no longer fit into the warehouse", offer.product);
-        return closeOfferUnpaid();
+        closeOfferUnpaid();
+        // The player has watched the whole ad, and is owed a reason.
+        return PopupUIController::Instance->showPopupNotice("storageFull_title", "storageFull_message");
     }
     ProductsController::Instance->addProductsOwned(offer.product, offer.productAmount);
     OnRewardsClaimed(std::nullopt, offer.product, offer.productAmount);

@@ -1,6 +1,7 @@
 #include "services/ads_test.h"
 
 #include "driver/sight.h"
+#include "economy/products_controller.h"
 #include "economy/storage_controller.h"
 #include "engine/assets/localization.h"
 #include "platform/camera.h"
@@ -115,6 +116,21 @@ TEST_F(ServiceScreens, TheSponsorsGiftIsGrantedAndCountedOnceItsAdHasRun) {
     EXPECT_LT(StorageController::Instance->getAvailableStorage(), room);
     EXPECT_THAT(popups(), IsEmpty());
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(ServiceScreens, GoodsThatNoLongerFitAreNeitherGivenNorFlownButExplained) {
+    useTheHouseAd();
+    getSponsorOffer({.products_min = 2, .products_max = 3});
+    const auto goods = ProductsController::Instance->getMissionableProductsUnlocked();
+    ProductsController::Instance->addProductsOwned(goods.front()->type,
+                                                   StorageController::Instance->getAvailableStorage());
+    tap("btn_watchAd");
+    skip(5);
+    tap("btn_close");
+    EXPECT_EQ(StorageController::Instance->getAvailableStorage(), 0);
+    EXPECT_THAT(popups(), ElementsAre("uiPopup_notice"));
+    EXPECT_TRUE(Sight::take().showsText("The warehouse is full"));
+    EXPECT_FALSE(log.has("Show product vfx"));
 }
 
 TEST_F(ServiceScreens, ASponsorWithoutAnAdTakesItsOfferBack) {
