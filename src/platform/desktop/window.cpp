@@ -3,9 +3,7 @@
 #include "engine/scene/engine.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
-#include <link.h>
 #include <malloc.h>
 
 namespace platform {
@@ -50,20 +48,6 @@ void startVideo(bool offscreen) {
 void keepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
-}
-
-// The leak check runs at exit, after SDL has unloaded the graphics driver, and a leak in a library that is
-// gone cannot be named, nor excused by the list of the drivers' known leaks. So under the checker every
-// library stays to the end.
-void keepLibrariesForTheLeakCheck() {
-#if defined(__SANITIZE_ADDRESS__)
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, size_t, void*) {
-            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-#endif
 }
 
 void askForContext() {
@@ -135,7 +119,6 @@ Window::Window(const Options& options) : native(std::make_unique<Native>()) {
     if (!native->window) fail("The window cannot be opened");
     native->context = SDL_GL_CreateContext(native->window);
     if (!native->context) fail("The graphics driver does not offer OpenGL ES 3.0");
-    keepLibrariesForTheLeakCheck();
     if (options.offscreen) return;
     SDL_SetWindowMinimumSize(native->window, SmallestSize.x, SmallestSize.y);
     SDL_GL_SetSwapInterval(1);
