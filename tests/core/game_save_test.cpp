@@ -84,6 +84,17 @@ TEST_F(Records, AStoreKeepsOneRecordForEachID) {
     EXPECT_TRUE(store.hasCustomData("a")) << "nothing is written without save()";
 }
 
+TEST_F(Records, AbsentListsLoadAsEmpty) {
+    XMLSerializer::Store("__GCS", R"({"coins": 7, "items": null})");
+    XMLSerializer::Store("__FS", "null");
+    XMLSerializer::Store("__RS", R"([{"ID": "rated"}])");
+    EXPECT_EQ(GameSave::LoadGameData().coins, 7);
+    EXPECT_TRUE(GameSave::CurrentGameData->items.empty());
+    EXPECT_TRUE(GameSave::CurrentGameData->indexedEntries().empty());
+    EXPECT_TRUE(FragmentSave::Instance->getAllCustomSaveData().empty());
+    EXPECT_TRUE(RatingSave::Instance->getCustomData("rated")->values_int.empty());
+}
+
 TEST_F(Records, EditionsAreLookedUpSafely) {
     const auto products = std::ssize(PlatformSettings::GetCurrentPlatformInfo().inAppPurchaseInfo);
     EXPECT_TRUE(PlatformSettings::GetInAppPurchaseInfoByIndex(static_cast<int>(products) - 1));

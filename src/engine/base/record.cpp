@@ -148,6 +148,8 @@ std::size_t Archive::beginList(std::size_t size) {
         *sink = Json::array();
         return size;
     }
+    // Another version may have written an empty list as null.
+    if (source->is_null() && strictness == Strictness::Lenient) return 0;
     if (!isList()) fail("expected a list");
     return source->size();
 }
