@@ -187,6 +187,12 @@ TEST_F(EventMissions, GivingUpStartsTheRestAndDiamondsSkipIt) {
     events().instantResetMission(Map1, ByLevel, false);
     EXPECT_EQ(stateOf(ByLevel), "running");
     EXPECT_EQ(hub().diamonds(), 0);
+
+    clock.set(clock.now().addMinutes(4 * 60 + 30));
+    events().giveUpMission(Map1, ByLevel);
+    EXPECT_TRUE(log.has("time is up already"));
+    EXPECT_EQ(events().getInstantResetCost(Map1, ByLevel), 9)
+        << "the rest counts from the end, not from a late give-up";
 }
 
 TEST_F(EventMissions, AnAdOpensItsSlotForADayAndStartsIt) {
