@@ -1,9 +1,13 @@
 #include "tutorial/tutorial_controller.h"
 
+#include "app/build_settings.h"
+#include "core/feature_stores.h"
 #include "driver/monkey.h"
 #include "driver/pupil.h"
 #include "driver/sight.h"
+#include "driver/temporary_folder.h"
 #include "economy/products_controller.h"
+#include "engine/save/save_file.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
 #include "tutorial/data_rules.h"
@@ -16,6 +20,7 @@
 #include "world/maps_controller.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 namespace haulton {
 namespace {
@@ -78,6 +83,45 @@ TEST_F(Tutorial, AGameLeftBeforeTheSavePointBeginsAgain) {
     }
     learn(20);
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST(TutorialRecord, ThatIsDamagedNeverStartsTheGameAgain) {
+    const LogCapture log;
+    const driver::TemporaryFolder folder;
+    const auto start = [&] {
+        auto rig = std::make_unique<driver::Rig>(driver::Rig::Options{.saveFolder = folder.path, .skipTutorial = true});
+        rig->start();
+        return rig;
+    };
+    std::string player;
+    {
+        const auto rig = start();
+        player = GameSave::CurrentGameData->ID;
+        rig->quit();
+    }
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"unreadable",
+         [&] {
+             sqlite3* database = nullptr;
+             sqlite3_open((folder / "save.db").c_str(), &database);
+             sqlite3_exec(database, "UPDATE prefs SET value = zeroblob(64) WHERE key = '_TS'", nullptr, nullptr,
+                          nullptr);
+             sqlite3_close(database);
+         }},
+        {"not a list", [&] {
+             engine::SaveFile save(folder.path, build::SavePassword);
+             XMLSerializer::Store(TutorialSave::SavePath, R"({"step": 30})");
+             save.commit();
+         }}};
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        damage();
+        const auto rig = start();
+        EXPECT_TRUE(engine::save().wasRestored());
+        EXPECT_EQ(GameSave::CurrentGameData->ID, player);
+        EXPECT_GE(TutorialController::Instance->getCurrentStep(), 20);
+        rig->quit();
+    }
 }
 
 TEST_F(Tutorial, FromTheSavePointOnEveryStepIsResumedWithItsTarget) {
