@@ -103,7 +103,8 @@ void GameController::resolveDeepLink() {
     auto reason = DeepLinkInvalidReason::None;
     if (DeepLinkController::Instance->resolveDeepLink(reason)) return;
     failClaim(reason == DeepLinkInvalidReason::AlreadyUsed ? DeepLinkFailReason::Used : DeepLinkFailReason::Invalid);
-    AnalyticsController::Instance->logEvent("error_deeplink_link", {{"link", link}});
+    // Events are kept like the log, and a code that failed may still be worth a truck.
+    AnalyticsController::Instance->logEvent("error_deeplink_link", {{"link", platform::maskLink(link)}});
     AnalyticsController::Instance->logEvent("error_deeplink_link", {{"reason", reason}});
 }
 
@@ -160,7 +161,7 @@ void GameController::onQRCodeClaimFailed() {
 }
 
 void GameController::handleFailedQRContent(const std::string& linkContent, DeepLinkFailReason reason) {
-    AnalyticsController::Instance->logEvent("error_deeplink_content", {{"code", linkContent}});
+    AnalyticsController::Instance->logEvent("error_deeplink_content", {{"code", maskCode(linkContent)}});
     AnalyticsController::Instance->logEvent("error_deeplink_content", {{"reason", reason}});
     failClaim(reason);
 }

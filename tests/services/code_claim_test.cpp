@@ -1,4 +1,5 @@
 #include "driver/sight.h"
+#include "engine/base/text.h"
 #include "missions/views/event_mission_popup_info.h"
 #include "platform/camera.h"
 #include "services/deep_link_controller.h"
@@ -32,6 +33,11 @@ protected:
     std::string picture() const { return rig.options.saveFolder + "/camera.png"; }
     static std::size_t trucks() { return gameData().vehicleJobData.size(); }
     static bool isUsedUp() { return DeepLinkController::Instance->isDeepLinkPresent(Code); }
+    // Whether the log or the analytics events give the code away.
+    bool tellsTheCode() const {
+        const auto events = engine::readFile(rig.options.saveFolder + "/analytics.jsonl");
+        return log.has(Code) || !events || events->find(Code) != std::string::npos;
+    }
     void open(const std::string& link) { rig.application().receiveLink(link); }
 
     bool isBlocked() {
@@ -75,7 +81,7 @@ TEST_F(CodeClaim, APictureOfAQRCodeEndsInOneTruckAndOneConfirmation) {
     EXPECT_THAT(failures, ElementsAre(Reason::Used));
     EXPECT_EQ(server.requests("/fn/claim").size(), 1u);
     EXPECT_EQ(trucks(), before + 1);
-    EXPECT_FALSE(log.has(Code));
+    EXPECT_FALSE(tellsTheCode());
 }
 
 TEST_F(CodeClaim, AHostileReplyEndsInItsMessageAndNoTruck) {
@@ -115,7 +121,7 @@ TEST_F(CodeClaim, AHostileReplyEndsInItsMessageAndNoTruck) {
         if (answer.silent) restart();
     }
     EXPECT_TRUE(server.requests("/fn/confirmClaim").empty());
-    EXPECT_FALSE(log.has(Code));
+    EXPECT_FALSE(tellsTheCode());
     EXPECT_FALSE(log.has("\n"));
 }
 
@@ -157,6 +163,7 @@ TEST_F(CodeClaim, AHostileLinkEndsInItsMessageAndIsNeverClaimed) {
         EXPECT_THAT(std::exchange(failures, {}), ElementsAre(Reason::Invalid)) << link;
     }
     EXPECT_TRUE(server.requests("/fn/claim").empty());
+    EXPECT_FALSE(tellsTheCode());
 }
 
 TEST_F(CodeClaim, AReplyCountsOnlyForTheClaimThatAskedForIt) {
