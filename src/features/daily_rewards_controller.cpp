@@ -100,6 +100,11 @@ bool DailyRewardsController::isRewardsClaimedToday() const {
     return Tembro::Utils::IsDateBiggerThan(progress().value_date, Tembro::Utils::GetLocalDateTime());
 }
 
+engine::TimeSpan DailyRewardsController::getTimeLeftToNextClaim() const {
+    if (!isRewardsClaimedToday()) return {};
+    return progress().value_date.date() - Tembro::Utils::GetLocalDateTime();
+}
+
 void DailyRewardsController::claimDailyRewards(const std::function<void(int, CurrencyType)>& addCurrencyAction,
                                                const std::function<void(const std::string&)>& claimItemsAction,
                                                int multiplier) {

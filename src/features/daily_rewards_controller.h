@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/date_time.h"
 #include "engine/scene/singleton.h"
 #include "features/daily_rewards.h"
 
@@ -16,6 +17,8 @@ public:
     bool canHaveAnyRewards() const { return !canHaveRewards || canHaveRewards(); }
     bool areAllRewardsClaimed() const;
     bool isRewardsClaimedToday() const;
+    // Until the midnight from which the next claim is allowed; longer than a day once the clock was set back.
+    engine::TimeSpan getTimeLeftToNextClaim() const;
 
     const std::vector<DailyRewards>& getAllRewards() const;
     // The day that is claimed next, from 1.

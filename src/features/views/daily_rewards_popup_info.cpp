@@ -118,7 +118,7 @@ void DailyRewardsPopupInfo::refreshPage() {
 // It asks the calendar, not the countdown, for midnight may have passed in the background.
 void DailyRewardsPopupInfo::updateTime() {
     if (canClaim()) return refreshPage();
-    const int seconds = engine::toInt(Tembro::Utils::GetTimeSpanToNextDay().totalSeconds());
+    const int seconds = engine::toInt(calendar().getTimeLeftToNextClaim().totalSeconds());
     UIController::updateTime(seconds, *tmp_timer, "Available Soon: ", true);
 }
 
