@@ -2,6 +2,7 @@
 
 #include "driver/audit.h"
 #include "economy/manufacture_controller.h"
+#include "features/frag_purchase_controller.h"
 #include "missions/event_missions_controller.h"
 #include "support/game_test.h"
 #include "vehicles/vehicles_controller.h"
@@ -33,7 +34,7 @@ class TheCap : public GameTest, public testing::WithParamInterface<int> {};
 TEST_P(TheCap, TakesTwentyToNinetyDaysAndUsesTheWholeGame) {
     rig.options.seed = GetParam();
     startAfresh();
-    int eventMissions = 0;
+    int eventMissions = 0, freePacks = 0;
     bool claiming = false;
     std::set<CurrencyType> earnedByTrain;
     EventMissionsController::OnCompleteMissionStarted.subscribe(&log, [&] { claiming = true; });
@@ -41,12 +42,18 @@ TEST_P(TheCap, TakesTwentyToNinetyDaysAndUsesTheWholeGame) {
         claiming = false;
         ++eventMissions;
     });
+    FragPurchaseController::OnFragObtained.subscribe(&log, [&](const std::string&, int, const FragPurchase& pack) {
+        freePacks += pack.price_currency.type == CurrencyType::Free;
+    });
     GameController::OnCurrencyChanged.subscribe(&log, [&](CurrencyType type, int from, int to) {
         if (claiming && to > from) earnedByTrain.insert(type);
     });
 
     const driver::Bot::Pace pace = driver::Bot(rig).playTo(40);
     EXPECT_THAT(pace.days, testing::AllOf(testing::Ge(20), testing::Le(90)));
+    // What is free each day is taken each day: the free parts, and the calendar from level 2.
+    EXPECT_GE(freePacks, static_cast<int>(pace.days));
+    EXPECT_GE(log.count("Daily rewards - "), static_cast<int>(pace.days) - 1);
     EXPECT_THAT(log.errors, testing::IsEmpty());
     EXPECT_GE(eventMissions, 3);
     EXPECT_THAT(earnedByTrain,
