@@ -1,8 +1,10 @@
 #include "core/platform_info.h"
 #include "economy/economy_test.h"
 #include "economy/fragment_controller.h"
+#include "features/frag_purchase.h"
 #include "services/iap_controller.h"
 #include "vehicles/vehicle_draw_controller.h"
+#include "vehicles/vehicles_controller.h"
 
 namespace haulton {
 namespace {
@@ -113,6 +115,27 @@ TEST_F(RewardsItems, OnlyTheListedIDsGrantAnything) {
 
     hub().claimDailyRewardsItems("F_P_2");
     EXPECT_GT(fragments(), before);
+}
+
+TEST_F(RewardsItems, AListedItemWhoseDrawOrPackHasLeftTheDataGrantsNothing) {
+    rig.editSave([&] {
+        std::erase_if(data.table<VehicleDrawProfile>(), [](const VehicleDrawProfile& box) {
+            return box.rank == VehicleDrawRank::N && box.currencyAmount.type == Diamond;
+        });
+        std::erase_if(data.table<FragPurchase>(), [](const FragPurchase& pack) { return pack.ID == "F_P_2"; });
+    });
+    const auto held = [] {
+        int frags = 0;
+        for (const auto& kind : engine::table<FragmentProfile>())
+            frags += FragmentController::Instance->getFrags(kind.ID);
+        return std::pair(frags, VehiclesController::Instance->getAllVehicleJobData().size());
+    };
+    const auto before = held();
+    log.clear();
+    hub().claimDailyRewardsItems("v_n");
+    hub().claimDailyRewardsItems("F_P_2");
+    EXPECT_EQ(held(), before);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("v_n"), testing::HasSubstr("F_P_2")));
 }
 
 } // namespace
