@@ -1,6 +1,7 @@
 #include "app/content.h"
 
 #include "core/level_unlock.h"
+#include "core/platform_info.h"
 #include "core/player_level.h"
 #include "core/progression.h"
 #include "economy/manufacture_profile.h"
@@ -118,6 +119,7 @@ TEST_F(Content, ABrokenRuleIsReportedWithItsFileAndReason) {
         {"building_missions", "do not fit half", [&] { level(41).expNeeded += 1'000'000; }},
         {"event_missions", "must be PlayerLv", [&] { slots()[0].slotType = EventMissionSlotType::Ad; }},
         {"event_missions", "name a subscription", [&] { slots()[4].iapSKU_android = "nothing"; }},
+        {"platform", "no edition has the bundle ID", [&] { data.document<PlatformProfile>().currentBundleID = "x"; }},
     };
     for (const auto& [file, reason, damage] : cases) {
         engine::endRun(); // what was made from the last folder points into it
