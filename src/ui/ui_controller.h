@@ -123,6 +123,7 @@ public:
     void takeEvent_clearViewForTutorial();
 
     // What the tutorial's steps do for the player.
+    void tutorial_openCowAbattoir() { redirectToBuilding(MapType::Map1, BuildingType::CowAbattoir); }
     void tutorial_openResidence1() { redirectToBuilding(MapType::Map1, BuildingType::Residence1); }
     void tutorial_openBeefShop() { redirectToBuilding(MapType::Map1, BuildingType::BeefShop); }
     void tutorial_openTax() { redirectToBuilding(MapType::Map1, BuildingType::TaxOffice); }
@@ -133,6 +134,7 @@ public:
     void tutorial_backtoMenu() { toMainScene(); }
     void tutorial_openVehiclePage() { toVehiclePage(); }
     void tutorial_toShopVehicle() { redirectToDrawVehicle(); }
+    void tutorial_toShopFrag() { toShopFragment(); }
     void tutorial_addKeys();
 
     // The HUD. A counter punches only when its number changes.

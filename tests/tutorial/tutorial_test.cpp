@@ -8,14 +8,18 @@
 #include "driver/temporary_folder.h"
 #include "economy/products_controller.h"
 #include "engine/save/save_file.h"
+#include "features/views/shop_ui_controller.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
 #include "tutorial/data_rules.h"
+#include "tutorial/views/tutorial_hooks.h"
 #include "tutorial/views/tutorial_parts.h"
 #include "tutorial/views/tutorial_target.h"
 #include "tutorial/views/tutorial_ui_controller.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/ui_controller.h"
+#include "vehicles/views/draw_vehicles_result_ui_controller.h"
+#include "world/building_type.h"
 #include "world/buildings_controller.h"
 #include "world/maps_controller.h"
 
@@ -81,7 +85,7 @@ TEST_F(Tutorial, AGameLeftBeforeTheSavePointBeginsAgain) {
         EXPECT_EQ(hub().exp(), 0) << number;
         EXPECT_EQ(gameData().vehicleJobData.size(), 3u) << number;
     }
-    learn(20);
+    finish();
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
@@ -225,6 +229,27 @@ TEST_F(Tutorial, AClosingPanEndsItsStepOnceHoweverThePanEnds) {
     }
 }
 
+// A truck collected during the closing pan of step 17 counts for step 18, and step 17 is not asked
+// to close again meanwhile.
+TEST_F(Tutorial, ASignalDuringAClosingPanCountsForTheNextStepAlone) {
+    auto& drawStep = script().tutorialSteps[TutorialController::TruckSignalStep - 1];
+    drawStep.pan_done_mapType = MapType::Map1;
+    drawStep.pan_done_buildingType = BuildingType::TrainStation;
+    startAfresh();
+    learn(TutorialController::TruckSignalStep);
+    hand.tap(TutorialNextButton);
+    ASSERT_TRUE(rig.waitUntil([] { return Sight::take().find("btn_collect"); }, 10));
+    log.clear();
+    hand.tap("btn_collect");
+    ASSERT_TRUE(rig.waitUntil([&] { return log.has("Tutorial: close step: 17"); }, 2));
+    frames(3);
+    ASSERT_EQ(step(), TutorialController::TruckSignalStep);
+    DrawVehiclesResultUIController::OnCollected();
+    wait(5);
+    EXPECT_EQ(step(), TutorialController::PartsSignalStep + 1);
+    EXPECT_EQ(log.count("called call tutorial: 17"), 1);
+}
+
 TEST_F(Tutorial, AVehicleCodeWaitsForTheSavePoint) {
     LoopbackServer server;
     server.answer("/fn/claim", {R"({"v": "truck_boxVan"})"});
@@ -244,7 +269,7 @@ TEST_F(Tutorial, AVehicleCodeWaitsForTheSavePoint) {
 }
 
 TEST_F(Tutorial, TheMonkeyFindsNoDeadEndAndLeavesATutorialThatCanBeFinished) {
-    for (const int number : {1, 14, 20, 26}) {
+    for (const int number : {1, 3, 5, 8, 11, 14, 17, 18, 19, 20, 23, 26, 29, 32, 35, 38, 40}) {
         if (number == TutorialController::TownStep) reachLevel(5);
         learn(number);
         driver::Monkey(rig).run(150);
@@ -273,6 +298,67 @@ TEST_F(Tutorial, AScriptThatCouldNotBeFollowedIsRefused) {
         script() = steps;
         data.table<TutorialProfile>() = profiles;
     }
+}
+
+// Each page's hook does what the page's own button would, and nothing when its page is not up.
+using PageHooks = GameTest;
+
+TEST_F(PageHooks, EveryPageHookDoesWhatItsPageWouldDo) {
+    hub().addExp(hub().getLvExp(12) - hub().exp(), false);
+    hub().addCurrency(100000, CurrencyType::Coin);
+    // What opens by itself (the level-up, the calendar) is put away first, as a player would.
+    const auto closeOtherPopups = [&] {
+        for (int tries = 0; tries < 20 && !engine::contains(Sight::take().popups, "popup_buyNewBuilding"); ++tries) {
+            if (Sight::take().popups.empty()) return;
+            for (const char* name : {"btn_close", "btn_claim", "btn_collect"})
+                if (const driver::Target* button = Sight::take().find(name); button && button->enabled) {
+                    hand.tap(name);
+                    break;
+                }
+            wait(1);
+        }
+    };
+    const auto state = [] { return UIController::Instance->getCurrentState(); };
+    const auto shopShows = [state](ShopPageType page) {
+        return state() == SceneState::Shop && ShopUIController::Instance->currentPageType == page;
+    };
+    const auto shows = [](const char* name) { return Sight::take().find(name) != nullptr; };
+    const auto upgradesShown = [] {
+        const Sight sight = Sight::take();
+        return engine::findBy(sight.texts, &ui::SeenText::name, "tmp_upgradeTitle") != nullptr;
+    };
+    const auto bought = [](BuildingType type) {
+        return BuildingsController::Instance->getBuildingData(MapType::Map1, type)->lv > 0;
+    };
+    const std::pair<const char*, std::function<bool()>> hooks[] = {
+        {"tutorial_toShopFrag", [&] { return shopShows(ShopPageType::Fragment); }},
+        {"tutorial_shopVehiclePage", [&] { return shopShows(ShopPageType::Vehicles); }},
+        {"tutorial_close", [&] { return state() == SceneState::Game; }},
+        {"tutorial_openCowAbattoir", [&] { return shows("btn_buy") && !bought(BuildingType::CowAbattoir); }},
+        {"tutorial_clickedBuy", [&] { return bought(BuildingType::CowAbattoir); }},
+        {"tutorial_openBuilding", [&] { return state() == SceneState::Mission && shows("btn_dispatch"); }},
+        {"tutorial_dispatchTutorialVehicle", [&] { return shows("btn_speedup"); }},
+        {"tutorial_speedupTutorialVehicle", [&] { return shows("btn_unload"); }},
+        {"tutorial_upgradePage", upgradesShown},
+        {"tutorial_backtoMenu", [&] { return state() == SceneState::Game; }},
+        {"tutorial_toKansas", [] { return MapsController::Instance->currentMap()->type == MapType::Map1; }},
+        {"tutorial_openVehiclePage", [&] { return state() == SceneState::Vehicles; }},
+        {"tutorial_closeVehiclePage", [&] { return state() == SceneState::Game; }},
+    };
+    const TutorialProfile wheatFarm{.over = "view_Mission", .building = BuildingType::WheatFarm};
+    for (const auto& [hook, done] : hooks) {
+        closeOtherPopups();
+        fireTutorialEvents({hook}, wheatFarm);
+        wait(2);
+        EXPECT_TRUE(done()) << hook;
+    }
+
+    closeOtherPopups();
+    UIController::Instance->toMapPage();
+    wait(2);
+    fireTutorialEvents({"tutorial_toKansas"}, wheatFarm);
+    wait(5);
+    EXPECT_EQ(MapsController::Instance->currentMap()->type, MapType::Map2);
 }
 
 } // namespace

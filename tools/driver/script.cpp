@@ -68,6 +68,7 @@ Script::Script(Rig& game, std::ostream& printTo, Options scriptOptions)
 
 void Script::run(std::istream& lines) {
     int number = 0;
+    began = rig.clock.now();
     for (std::string line; std::getline(lines, line);) {
         ++number;
         try {

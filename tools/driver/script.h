@@ -58,6 +58,7 @@ private:
     Options options;
     std::map<std::string, Command> commands;
     std::optional<std::string> loggedError;
+    engine::DateTime began; // on the game's clock
 };
 
 } // namespace driver

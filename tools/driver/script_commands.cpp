@@ -48,6 +48,10 @@ void Script::addTimeCommands() {
         if (seconds < 0 || seconds > LongestWait) throw Failure("a wait takes from 0 to {0} seconds", LongestWait);
         rig.wait(seconds);
     };
+    commands["expect-minutes"] = [this](Words& words) {
+        const double most = words.number(), passed = (rig.clock.now() - began).totalMinutes();
+        if (passed > most) throw Failure("{0:.1f} minutes of the game's time have passed", passed);
+    };
     commands["wait-for"] = [this](Words& words) {
         const std::string name = words.word();
         const auto isThere = [&] {

@@ -63,6 +63,7 @@ public:
     void tutorial_freeVehicle1();
     void tutorial_freeFrag();
     void tutorial_shopFragPage() { ui_clickedTab(ShopPageType::Fragment); }
+    void tutorial_shopVehiclePage() { ui_clickedTab(ShopPageType::Vehicles); }
     void tutorial_close() { closeShop(); }
 
 private:

@@ -70,6 +70,7 @@ public:
     void tutorial_speedupTutorialVehicle();
     void tutorial_claimReward() { ui_clicked_claim(); }
     void tutorial_finishCattleShed();
+    void tutorial_upgradePage() { switchTo(MissionPageTab::Upgrade); }
     void tutorial_upgrade();
     void tutorial_instantFinishRssQuitely();
 

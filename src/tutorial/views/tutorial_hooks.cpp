@@ -11,6 +11,8 @@
 #include "vehicles/views/vehicle_popup_info_controller.h"
 #include "vehicles/views/vehicles_page_ui_controller.h"
 #include "world/buildings_controller.h"
+#include "world/views/map_page_ui_controller.h"
+#include "world/views/popup_buy_new_building_controller.h"
 
 namespace haulton {
 namespace {
@@ -21,12 +23,13 @@ using BuildingPage = MissionPageUIController;
 using Factory = FactoryPageUIController;
 using Shop = ShopUIController;
 
-template <class Owner> Owner& ownerOf(void (Owner::*)()) {
-    return *Owner::Instance;
+template <class Owner> Owner* ownerOf(void (Owner::*)()) {
+    return Owner::Instance;
 }
 
+// A page that is not in the scene has nothing to do.
 template <auto Method> void call(Step) {
-    (ownerOf(Method).*Method)();
+    if (auto* owner = ownerOf(Method)) (owner->*Method)();
 }
 
 // A step opens its own page, so that it can be resumed after a restart; mostly the page is there already.
@@ -55,6 +58,7 @@ constexpr Hook Hooks[] = {
     {"tutorial_visitBuilding", [](Step step) { Shell::Instance->redirectToBuilding(MapType::Map1, step.building); }},
     {"tutorial_openBuilding", openBuilding<false>},
     {"tutorial_openUpgrades", openBuilding<true>},
+    {"tutorial_openCowAbattoir", open<&Shell::tutorial_openCowAbattoir>},
     {"tutorial_openResidence1", open<&Shell::tutorial_openResidence1>},
     {"tutorial_openTax", open<&Shell::tutorial_openTax>},
     {"tutorial_openWarehouse", open<&Shell::tutorial_openWarehouse>},
@@ -62,16 +66,21 @@ constexpr Hook Hooks[] = {
     {"tutorial_openBeefShop", call<&Shell::tutorial_openBeefShop>},
     {"tutorial_openMissionList", call<&Shell::toMissionListing>},
     {"tutorial_buyBuilding", call<&Shell::tutorial_buyBuilding>},
+    {"tutorial_clickedBuy", call<&PopupBuyNewBuildingController::tutorial_clickedBuy>},
     {"tutorial_addKeys", call<&Shell::tutorial_addKeys>},
 
     {"tutorial_dispatchTutorialVehicle", call<&BuildingPage::tutorial_dispatchTutorialVehicle>},
     {"tutorial_instantFinishRssQuitely", call<&BuildingPage::tutorial_instantFinishRssQuitely>},
     {"tutorial_collectTutorialVehicle", call<&BuildingPage::tutorial_collectTutorialVehicle>},
+    {"tutorial_speedupTutorialVehicle", call<&BuildingPage::tutorial_speedupTutorialVehicle>},
     {"tutorial_finishCattleShed", call<&BuildingPage::tutorial_finishCattleShed>},
     {"tutorial_claimReward", call<&BuildingPage::tutorial_claimReward>},
+    {"tutorial_upgradePage", call<&BuildingPage::tutorial_upgradePage>},
     {"tutorial_upgrade", upgradeOnce},
 
     {"tutorial_toShopVehicle", call<&Shell::tutorial_toShopVehicle>},
+    {"tutorial_toShopFrag", call<&Shell::tutorial_toShopFrag>},
+    {"tutorial_shopVehiclePage", call<&Shop::tutorial_shopVehiclePage>},
     {"tutorial_giftKey", call<&Shop::tutorial_giftKey>},
     {"tutorial_freeVehicle1", call<&Shop::tutorial_freeVehicle1>},
     {"tutorial_shopFragPage", call<&Shop::tutorial_shopFragPage>},
@@ -87,6 +96,7 @@ constexpr Hook Hooks[] = {
     {"tutorial_closeVehiclePage", call<&VehiclesPageUIController::tutorial_closeVehiclePage>},
 
     {"tutorial_clickedStart", call<&EventMissionPopupInfo::tutorial_clickedStart>},
+    {"tutorial_toKansas", call<&MapPageUIController::tutorial_toKansas>},
     {"tutorial_closeTrainStation", [](Step) { EventMissionPopupInfo::Instance->closePopup(); }},
     {"tutorial_openDailyAds", call<&PopupUIController::showPopupDailyAdsMission>},
 };

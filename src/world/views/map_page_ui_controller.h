@@ -18,6 +18,8 @@ public:
 
     void clicked(MapType map);
     void ui_clicked_close();
+    // For the tutorial: travels to the second map, as its button would.
+    void tutorial_toKansas() { clicked(MapType::Map2); }
 
     void build(ui::Builder& b);
 
