@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(Tutorial, EveryStepPointsAtItsTargetAndKeepsItInSightOnEveryScreen) {
-    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {2520, 1080}}) {
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {2340, 1080}, {2520, 1080}}) {
         rig.options.size = size;
         startAfresh();
         const engine::DateTime began = clock.now();
