@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <malloc.h>
 
 namespace bench {
 namespace {
@@ -25,6 +26,11 @@ Cost Cost::of(const std::function<void()>& work) {
     work();
     const Cost after = now();
     return {after.wall - before.wall, after.mainThread - before.mainThread, after.allThreads - before.allThreads};
+}
+
+double heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 Cost percentile(std::vector<Cost> costs, double share) {

@@ -14,6 +14,9 @@ struct Cost {
     static Cost of(const std::function<void()>& work);
 };
 
+// The heap that is in use, in MiB.
+double heapInUse();
+
 // Of each of the three times by itself: a share of 0.5 is the median, and 1 the worst.
 Cost percentile(std::vector<Cost> costs, double share);
 

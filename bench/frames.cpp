@@ -5,6 +5,7 @@
 #include "world/camera_controller.h"
 
 #include <fstream>
+#include <limits>
 #include <numbers>
 
 namespace bench {
@@ -16,6 +17,9 @@ constexpr double FrameLimit = 16, LogicLimit = 0.5, Share = 0.99;
 constexpr int PanFrames = 200, StillFrames = 100, IdleFrames = 600;
 constexpr float PanPixelsPerFrame = 10;
 constexpr double SecondsForTraffic = 60;
+// A busy city for that long, once to fill the pools and caches and once to be measured.
+constexpr int MinutesOfGrowth = 10;
+constexpr double GrowthLimit = 0.1;
 
 // Once round the town in a circle.
 void pan(int frame) {
@@ -42,6 +46,22 @@ void reportFrames(Report& report, const std::string& name, const std::vector<Cos
     report.time(
         name + ", p99", percentile(frames, Share), limit,
         fmt::format("median {0:.2f} (cpu {1:.2f}, {2:.2f})", median.wall, median.mainThread, median.allThreads));
+}
+
+// Trucks come and go and the traffic runs; one frame of each second is drawn. The heap swings by a
+// megabyte with what is under way, so what counts is the least of it, read once a minute.
+double heapOverBusyMinutes(Session& session) {
+    double least = std::numeric_limits<double>::infinity();
+    for (int minute = 0; minute < MinutesOfGrowth; ++minute) {
+        while (unloadTruck()) continue;
+        dispatchTrucks();
+        for (int second = 0; second < 60; ++second) {
+            session.rig.wait(1);
+            session.frame();
+        }
+        least = std::min(least, heapInUse());
+    }
+    return least;
 }
 
 double writeCalls() {
@@ -71,6 +91,10 @@ void measureFrames(const Save& save, Report& report) {
             for (int pinches = 0; pinches < 3; ++pinches) driver::Hand(session.rig).pinch(0.3f);
         }
         reportFrames(report, fmt::format("{0} game logic", map), logic, LogicLimit);
+
+        const double filled = heapOverBusyMinutes(session), later = heapOverBusyMinutes(session);
+        report.figure(fmt::format("{0} heap growth in {1} busy minutes", map, MinutesOfGrowth), later - filled,
+                      GrowthLimit, "MiB", fmt::format("{0:.2f} to {1:.2f} MiB", filled, later));
     }
 
     Session idle(save);

@@ -4,8 +4,6 @@
 #include "ui/ui_controller.h"
 #include "world/maps_controller.h"
 
-#include <malloc.h>
-
 namespace bench {
 namespace {
 
@@ -58,11 +56,6 @@ void playRound(Session& session, Costs& costs) {
     UIController::Instance->toMainScene();
     session.rig.frame(3600.0 / RoundsPerHour);
     session.rig.wait(1);
-}
-
-double heapInUse() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 } // namespace
