@@ -238,7 +238,7 @@ TEST_F(Tutorial, ASignalDuringAClosingPanCountsForTheNextStepAlone) {
     startAfresh();
     learn(TutorialController::TruckSignalStep);
     hand.tap(TutorialNextButton);
-    ASSERT_TRUE(rig.waitUntil([] { return Sight::take().find("btn_collect"); }, 10));
+    ASSERT_TRUE(rig.waitUntil([] { return Sight::take().find("btn_collect") != nullptr; }, 10));
     log.clear();
     hand.tap("btn_collect");
     ASSERT_TRUE(rig.waitUntil([&] { return log.has("Tutorial: close step: 17"); }, 2));
@@ -308,10 +308,11 @@ TEST_F(PageHooks, EveryPageHookDoesWhatItsPageWouldDo) {
     hub().addCurrency(100000, CurrencyType::Coin);
     // What opens by itself (the level-up, the calendar) is put away first, as a player would.
     const auto closeOtherPopups = [&] {
-        for (int tries = 0; tries < 20 && !engine::contains(Sight::take().popups, "popup_buyNewBuilding"); ++tries) {
-            if (Sight::take().popups.empty()) return;
+        for (int tries = 0; tries < 20; ++tries) {
+            const Sight sight = Sight::take();
+            if (sight.popups.empty() || engine::contains(sight.popups, "popup_buyNewBuilding")) return;
             for (const char* name : {"btn_close", "btn_claim", "btn_collect"})
-                if (const driver::Target* button = Sight::take().find(name); button && button->enabled) {
+                if (const driver::Target* button = sight.find(name); button && button->enabled) {
                     hand.tap(name);
                     break;
                 }
