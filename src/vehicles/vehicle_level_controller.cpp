@@ -32,11 +32,16 @@ std::optional<VehicleUpgradeCost> VehicleLevelController::getUpgradeCost(Vehicle
     const auto parts = [](FragmentRank kind, int amount) {
         return FragmentAmount{VehiclesController::UpgradeFragName(kind), amount};
     };
+    // Only the rank's own cost is made: a truck's profile is asked for often, by long lists.
     using enum FragmentRank;
-    return byRank<VehicleUpgradeCost>(rank, {{{lv / 2 + 10, {parts(N, lv / 2 + 8)}},
-                                              {2 * lv + 13, {parts(N, 3 * lv + 7), parts(R, 2 * lv + 4)}},
-                                              {5 * lv + 15, {parts(N, 5 * lv + 15), parts(SR, 2 * lv + 1)}},
-                                              {10 * lv + 30, {parts(N, 10 * lv + 30), parts(SSR, 2 * lv - 1)}}}});
+    switch (rank) {
+    case VehicleRank::N: return VehicleUpgradeCost{lv / 2 + 10, {parts(N, lv / 2 + 8)}};
+    case VehicleRank::R: return VehicleUpgradeCost{2 * lv + 13, {parts(N, 3 * lv + 7), parts(R, 2 * lv + 4)}};
+    case VehicleRank::SR: return VehicleUpgradeCost{5 * lv + 15, {parts(N, 5 * lv + 15), parts(SR, 2 * lv + 1)}};
+    case VehicleRank::SSR: return VehicleUpgradeCost{10 * lv + 30, {parts(N, 10 * lv + 30), parts(SSR, 2 * lv - 1)}};
+    case VehicleRank::None: break;
+    }
+    return VehicleUpgradeCost{};
 }
 
 VehicleLevelProfile VehicleLevelController::getVehicleLevelProfile(VehicleRank rank, int lv) const {
