@@ -44,6 +44,25 @@ PixelLayout layoutOf(Texture::Format format) {
     return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
 }
 
+// Each pixel filtered from the larger picture at its centre, as a linear blit would: two by two
+// averages where a side halves exactly.
+std::vector<glm::u8vec4> halved(const std::vector<glm::u8vec4>& pixels, glm::ivec2 size, glm::ivec2 smaller) {
+    const Vec2 scale = Vec2(size) / Vec2(smaller);
+    const auto at = [&](int x, int y) { return Vec4(pixels[static_cast<std::size_t>(y) * size.x + x]); };
+    std::vector<glm::u8vec4> result;
+    result.reserve(static_cast<std::size_t>(smaller.x) * smaller.y);
+    for (int y = 0; y < smaller.y; ++y)
+        for (int x = 0; x < smaller.x; ++x) {
+            const Vec2 source = glm::clamp((Vec2(x, y) + 0.5f) * scale - 0.5f, Vec2(0), Vec2(size - 1));
+            const glm::ivec2 low(source), high = glm::min(low + 1, size - 1);
+            const Vec2 share = source - Vec2(low);
+            const Vec4 color = glm::mix(glm::mix(at(low.x, low.y), at(high.x, low.y), share.x),
+                                        glm::mix(at(low.x, high.y), at(high.x, high.y), share.x), share.y);
+            result.emplace_back(glm::clamp(color + 0.5f, Vec4(0), Vec4(255)));
+        }
+    return result;
+}
+
 void requireCompleteFramebuffer() {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("the graphics driver cannot draw off screen");
@@ -136,9 +155,16 @@ void Texture::write(glm::ivec2 at, glm::ivec2 size, const void* pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, pixel.channels, pixel.type, pixels);
 }
 
-void Texture::makeMipmaps() {
+void Texture::makeMipmaps(std::vector<glm::u8vec4> pixels) {
     glBindTexture(GL_TEXTURE_2D, id);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glm::ivec2 size = extent;
+    for (GLint level = 1; size != glm::ivec2(1); ++level) {
+        const glm::ivec2 smaller = glm::max(size / 2, 1);
+        pixels = halved(pixels, size, smaller);
+        size = smaller;
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
@@ -202,6 +228,14 @@ Framebuffer::Framebuffer(glm::ivec2 size, int samples)
 void Framebuffer::bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, id);
     glViewport(0, 0, extent.x, extent.y);
+}
+
+std::vector<glm::u8vec4> Framebuffer::colors() const {
+    bind();
+    std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(extent.x) * extent.y);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
 }
 
 void Framebuffer::copyInto(unsigned target, glm::ivec2 at) const {

@@ -65,7 +65,10 @@ public:
     void bind(int unit = 0) const;
     // Rows are tightly packed.
     void write(glm::ivec2 at, glm::ivec2 size, const void* pixels);
-    void makeMipmaps();
+    // The smaller levels of an Rgba texture, made from its pixels, bottom row first. They are worked
+    // out here rather than by the driver, which in software first compiles shaders for it, a long
+    // stall on the frame of the first picture.
+    void makeMipmaps(std::vector<glm::u8vec4> pixels);
 
 private:
     Name id;
@@ -116,6 +119,8 @@ public:
     // Copies the colours into another (0 is the window) and binds that. Samples are averaged, which
     // needs a target of the same format and no offset.
     void copyInto(unsigned target, glm::ivec2 at = {0, 0}) const;
+    // The colours, bottom row first. Binds it.
+    std::vector<glm::u8vec4> colors() const;
 
 private:
     Name id;

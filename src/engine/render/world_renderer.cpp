@@ -156,7 +156,7 @@ const gl::Texture* WorldRenderer::portrait(const std::string& model) {
     const SavedState saved;
     Canvas canvas{glm::ivec2(PortraitPixels), Samples};
     paintCanvas(portraitOf(mesh), canvas);
-    canvas.texture.makeMipmaps();
+    canvas.texture.makeMipmaps(canvas.resolved.colors());
     return &portraits.emplace(model, std::move(canvas.texture)).first->second;
 }
 
