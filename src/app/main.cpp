@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/build_settings.h"
+#include "app/content.h"
 #include "app/frame_loop.h"
 #include "engine/assets/data_folder.h"
 #include "engine/base/log.h"
@@ -9,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <future>
 #include <random>
 
 namespace {
@@ -45,9 +47,17 @@ bool play(const Arguments& arguments) {
     std::random_device entropy;
     const auto seed = static_cast<std::int64_t>(std::uint64_t{entropy()} << 32 | entropy());
 
+    // Checked meanwhile on another thread, since the driver takes a while to open the window. The
+    // save is opened only once the data has passed.
+    std::future<void> checked = std::async(std::launch::async, [&data] {
+        const engine::ReadingData reading(data);
+        checkContent();
+    });
     platform::Window window({.title = "Haulton"});
+    checked.get();
     Application game({.engine = {clock, data, window.screen(), seed, build::Development},
-                      .services = {settings, arguments.saveFolder, build::resourceFolder("sounds")}});
+                      .services = {settings, arguments.saveFolder, build::resourceFolder("sounds")},
+                      .checkData = false});
     if (!arguments.link.empty()) game.receiveLink(arguments.link);
     runFrames(game, window, lock);
     return game.quit();

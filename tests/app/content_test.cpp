@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 using namespace haulton;
 
 namespace {
@@ -128,6 +130,20 @@ TEST_F(Content, ABrokenRuleIsReportedWithItsFileAndReason) {
         EXPECT_THAT(checkContent, testing::ThrowsMessage<engine::DataError>(
                                       testing::AllOf(testing::HasSubstr(file + ".json"), testing::HasSubstr(reason))));
     }
+}
+
+// The game checks its data on another thread while its window opens.
+TEST_F(Content, AreCheckedFromTheFolderThatTheThreadReadsAndTheMistakeReachesTheCaller) {
+    engine::DataFolder damaged(build::resourceFolder("data"));
+    damaged.document<PlatformProfile>().currentBundleID = "x";
+    const auto checkDamaged = [&] {
+        const engine::ReadingData reading(damaged);
+        checkContent();
+    };
+    EXPECT_THAT([&] { std::async(std::launch::async, checkDamaged).get(); },
+                testing::ThrowsMessage<engine::DataError>(testing::HasSubstr("platform.json")));
+    engine::endRun(); // what was made from the damaged folder points into it
+    EXPECT_NO_THROW(checkContent());
 }
 
 } // namespace

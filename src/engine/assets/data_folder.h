@@ -65,8 +65,22 @@ private:
     std::list<Kept> files;
 };
 
-// The data folder of the running engine.
+// The data folder of the running engine, or the one that this thread reads.
 DataFolder& data();
+
+// While it lasts, engine::table and engine::document read this folder on this thread, even before an
+// engine runs: the game checks all of its data while the graphics driver opens the window. Nothing
+// else may use the folder meanwhile.
+class ReadingData {
+public:
+    explicit ReadingData(DataFolder& folder);
+    ~ReadingData();
+    ReadingData(const ReadingData&) = delete;
+    ReadingData& operator=(const ReadingData&) = delete;
+
+private:
+    DataFolder* before;
+};
 
 template <class T> const T& document(std::string_view file = T::File) {
     return data().document<T>(file);

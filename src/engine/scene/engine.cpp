@@ -5,11 +5,13 @@
 #include "engine/scene/component.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
 
 Engine* running = nullptr;
+thread_local DataFolder* readHere = nullptr;
 
 } // namespace
 
@@ -33,7 +35,13 @@ Engine& Engine::current() {
 }
 
 DataFolder& data() {
-    return running->data;
+    return readHere ? *readHere : running->data;
+}
+
+ReadingData::ReadingData(DataFolder& folder) : before(std::exchange(readHere, &folder)) {}
+
+ReadingData::~ReadingData() {
+    readHere = before;
 }
 
 void Engine::step(double seconds) {
