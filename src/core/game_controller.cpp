@@ -16,6 +16,7 @@
 #include "services/remote_config_controller.h"
 #include "tutorial/tutorial_controller.h"
 #include "world/buildings_controller.h"
+#include "world/maps_controller.h"
 
 namespace haulton {
 namespace {
@@ -27,6 +28,7 @@ constexpr std::size_t ProductsForAnUpgrade = 3;
 
 void GameController::onCreate() {
     init();
+    MapsController::Instance->showLevel(playerLv());
     removeNotifications();
     openResolveDeepLink();
 }

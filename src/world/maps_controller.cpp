@@ -16,7 +16,7 @@ void MapsController::onCreate() {
 }
 
 void MapsController::onEnable() {
-    listen(GameController::OnPlayerLvUp, [this](int lv) { current->enableLevel(lv); });
+    listen(GameController::OnPlayerLvUp, [this](int lv) { showLevel(lv); });
 }
 
 void MapsController::initSave() {
@@ -53,9 +53,15 @@ engine::Routine MapsController::switchTo(Map* next, float delay, engine::Action 
     OnMapLoaded(next->type);
     engine::run(onFinished);
 
-    // At start-up the hub, which knows the level, is yet to be created.
+    // At start-up the hub, which knows the level, is yet to be created; it shows the level as it is,
+    // so that the city's first frame has its streets and woods.
+    if (!GameController::Instance) co_return;
     co_await engine::nextFrame();
-    current->enableLevel(GameController::Instance->playerLv());
+    showLevel(GameController::Instance->playerLv());
+}
+
+void MapsController::showLevel(int lv) {
+    if (current) current->enableLevel(lv);
 }
 
 void MapsController::unlockMap(MapType map) {

@@ -18,6 +18,8 @@ public:
 
     const std::vector<Map*>& maps() const { return roots; }
     Map* currentMap() const { return current; }
+    // The streets and woods of the current map for that player level.
+    void showLevel(int lv);
     // Null when there is no such root, as for Common.
     Map* getMap(MapType map) const;
     // Of a map that has been loaded.
