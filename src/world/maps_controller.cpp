@@ -5,6 +5,7 @@
 #include "engine/assets/data_folder.h"
 #include "world/building.h"
 #include "world/buildings_controller.h"
+#include "world/terrain/unlockable_object.h"
 
 namespace haulton {
 
@@ -61,7 +62,9 @@ engine::Routine MapsController::switchTo(Map* next, float delay, engine::Action 
 }
 
 void MapsController::showLevel(int lv) {
-    if (current) current->enableLevel(lv);
+    if (!current) return;
+    current->enableLevel(lv);
+    for (UnlockableObject* object : current->node().getAllInChildren<UnlockableObject>()) object->decide();
 }
 
 void MapsController::unlockMap(MapType map) {

@@ -7,9 +7,17 @@
 
 namespace haulton {
 
-void UnlockableObject::onStart() {
-    checkShow(false);
+// Before the first decision, which may hide the node and so put off its first frame.
+void UnlockableObject::onCreate() {
     addListeners();
+}
+
+void UnlockableObject::onStart() {
+    decide();
+}
+
+void UnlockableObject::decide() {
+    if (!std::exchange(decided, true)) checkShow(false);
 }
 
 void UnlockableObject::addListeners() {

@@ -12,7 +12,9 @@ class ParticleSystem;
 namespace haulton {
 
 // Scenery that comes or goes with the purchase of a building or with a player level. Its node must
-// be active until its first frame; from then on it switches the node itself.
+// be active until it has decided whether to show, which it does as soon as the hub knows the level
+// (see MapsController::showLevel), and at the latest on its first frame; from then on it switches
+// the node itself.
 class UnlockableObject : public engine::Component {
 public:
     // None, and a level below 1, are no rule.
@@ -33,10 +35,14 @@ public:
     engine::Animator* animator = nullptr;
     engine::ParticleSystem* vfx_appearanceChange = nullptr;
 
+    // Shows or hides it by its rules, the first time only.
+    void decide();
+
 protected:
     virtual void addListeners();
 
 private:
+    void onCreate() override;
     void onStart() override;
     void checkShow(bool withAnimation);
     void reveal(bool withAnimation);
@@ -44,6 +50,7 @@ private:
     bool isDue() const;
 
     const Rules rules;
+    bool decided = false;
 };
 
 class Road : public UnlockableObject {
