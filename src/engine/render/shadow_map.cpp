@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -41,33 +44,82 @@ float widthOf(const Bounds& box) {
     return std::max({box.size().x, box.size().y, 1.f});
 }
 
+// Rounded down, for the negative too.
+int wholeTimes(int value, int step) {
+    return value >= 0 ? value / step : -((step - 1 - value) / step);
+}
+
 } // namespace
 
 ShadowMap::ShadowMap(int texels)
     : depth(glm::ivec2(texels), gl::Texture::Format::Depth), target(depth, gl::Texture::Format::Depth),
-      program(VertexShader, "void main() {}") {}
+      program(VertexShader, "void main() {}") {
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, depth.name());
+    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+}
 
 void ShadowMap::update(const SceneView& view) {
-    const bool moved = cover(receiversOf(view));
+    // Beyond that many parts, drawing the whole map is cheaper.
+    constexpr std::size_t MostStaleParts = 24;
+    const glm::ivec2 before = origin;
+    const Mat4 toClipBefore = worldToClip();
+    const Change change = cover(receiversOf(view));
     const Mat4 toClip = worldToClip();
     std::vector<Caster> current;
     for (const auto& item : view.items)
         if (item.shadow == Shadow::Cast && mayBeSeen(item.mesh->bounds(), toClip * item.toWorld))
             current.push_back({item.mesh, item.toWorld});
-    if (!moved && current == casters) return;
+    if (change == Change::None && current == casters) return;
+
+    const int texels = depth.size().x;
+    std::vector<Texels> stale;
+    if (change == Change::Shifted) {
+        const glm::ivec2 end = origin + texels;
+        if (origin.x > before.x) stale.push_back({{before.x + texels, origin.y}, end});
+        if (origin.x < before.x) stale.push_back({origin, {before.x, end.y}});
+        if (origin.y > before.y) stale.push_back({{origin.x, before.y + texels}, end});
+        if (origin.y < before.y) stale.push_back({origin, {end.x, before.y}});
+    }
+    // A caster that comes into cover with the strips, or leaves with them, has no shadow elsewhere.
+    const auto compare = [&](const std::vector<Caster>& these, const std::vector<Caster>& others, const Mat4& seenBy) {
+        for (const Caster& caster : these) {
+            if (std::ranges::find(others, caster) != others.end()) continue;
+            if (mayBeSeen(caster.mesh->bounds(), seenBy * caster.toWorld)) stale.push_back(footprintOf(caster));
+        }
+    };
+    compare(current, casters, toClipBefore);
+    compare(casters, current, toClip);
+    if (change == Change::Whole || stale.size() > MostStaleParts) stale = {{origin, origin + texels}};
     casters = std::move(current);
-    draw();
+    draw(stale);
 }
 
 // Sizes come in steps and places in whole texels, so that edges do not crawl as the camera pans.
-bool ShadowMap::cover(const Bounds& needed) {
+ShadowMap::Change ShadowMap::cover(const Bounds& needed) {
     const bool inside =
         glm::min(covered.min, needed.min) == covered.min && glm::max(covered.max, needed.max) == covered.max;
-    if (inside && widthOf(covered) <= widthOf(needed) * MostWaste) return false;
+    if (inside && widthOf(covered) <= widthOf(needed) * MostWaste) return Change::None;
+    const int texels = depth.size().x;
     const float width = std::exp2(std::ceil(std::log2(widthOf(needed) * Margin) * 4) / 4);
-    const float texel = width / static_cast<float>(depth.size().x);
-    covered = Bounds::around(glm::round(needed.center() / texel) * texel, {width, width, needed.size().z + width});
-    return true;
+    const float texel = width / static_cast<float>(texels);
+    const glm::ivec2 start = glm::ivec2(glm::round(Vec2(needed.center()) / texel)) - texels / 2;
+    // What is kept must have been drawn at the same scale and depths, and most of it must be kept.
+    const bool keeps = width == spanned && needed.min.z >= covered.min.z && needed.max.z <= covered.max.z &&
+                       glm::all(glm::lessThanEqual(glm::abs(start - origin), glm::ivec2(texels / 2)));
+    origin = start;
+    spanned = width;
+    const Vec2 corner = Vec2(origin) * texel;
+    if (!keeps) {
+        const float depths = needed.size().z + width;
+        covered.min.z = needed.center().z - depths / 2;
+        covered.max.z = needed.center().z + depths / 2;
+    }
+    covered.min = {corner, covered.min.z};
+    covered.max = {corner + width, covered.max.z};
+    return keeps ? Change::Shifted : Change::Whole;
 }
 
 Mat4 ShadowMap::worldToClip() const {
@@ -75,27 +127,71 @@ Mat4 ShadowMap::worldToClip() const {
     return glm::ortho(min.x, max.x, min.y, max.y, -max.z - CasterReach, -min.z) * worldToSun();
 }
 
+// The corner of the map lies where its place on the grid wraps to.
 Mat4 ShadowMap::worldToTexture() const {
-    return placement(Vec3(0.5f), 0, 0.5f) * worldToClip();
+    const int texels = depth.size().x;
+    const Vec2 wrapped = Vec2(origin - texels * glm::ivec2(wholeTimes(origin.x, texels), wholeTimes(origin.y, texels)));
+    return glm::translate(Mat4(1), Vec3(wrapped / static_cast<float>(texels), 0)) * placement(Vec3(0.5f), 0, 0.5f) *
+           worldToClip();
 }
 
 float ShadowMap::texelSize() const {
     return covered.size().x / static_cast<float>(depth.size().x);
 }
 
-void ShadowMap::draw() {
+// With a texel to spare on each side for the rounding of the rasteriser.
+ShadowMap::Texels ShadowMap::footprintOf(const Caster& caster) const {
+    const Mat4 toClip = worldToClip() * caster.toWorld;
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (Vec3 corner : caster.mesh->bounds().corners()) {
+        const Vec2 at = Vec2(transformPoint(toClip, corner)) * 0.5f + 0.5f;
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    const float texels = static_cast<float>(depth.size().x);
+    return {origin + glm::ivec2(glm::floor(low * texels)) - 1, origin + glm::ivec2(glm::ceil(high * texels)) + 1};
+}
+
+// Each stale part is cut where the map wraps, and each piece is cleared and drawn with the view moved
+// so that its texels land where they wrap to.
+void ShadowMap::draw(std::span<const Texels> stale) {
+    const int texels = depth.size().x;
+    std::vector<Texels> footprints;
+    for (const Caster& caster : casters) footprints.push_back(footprintOf(caster));
     target.bind();
-    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     program.use();
-    for (const auto& [mesh, toWorld] : casters) {
-        const Mat4 toClip = worldToClip() * toWorld;
-        program.set("toClip", toClip);
-        setWindingFor(toWorld);
-        mesh->draw(GpuMesh::Layer::Solid, toClip, false);
+    const auto drawPiece = [&](glm::ivec2 min, glm::ivec2 max) {
+        const glm::ivec2 turns(wholeTimes(min.x, texels), wholeTimes(min.y, texels));
+        const glm::ivec2 view = origin - texels * turns, at = min - texels * turns;
+        glViewport(view.x, view.y, texels, texels);
+        glScissor(at.x, at.y, max.x - min.x, max.y - min.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        for (std::size_t i = 0; i < casters.size(); ++i) {
+            const auto& [low, high] = footprints[i];
+            if (glm::any(glm::greaterThanEqual(low, max)) || glm::any(glm::lessThanEqual(high, min))) continue;
+            const Mat4 toClip = worldToClip() * casters[i].toWorld;
+            program.set("toClip", toClip);
+            setWindingFor(casters[i].toWorld);
+            casters[i].mesh->draw(GpuMesh::Layer::Solid, toClip, false);
+        }
+    };
+    for (const Texels& part : stale) {
+        const glm::ivec2 min = glm::max(part.min, origin), max = glm::min(part.max, origin + texels);
+        if (glm::any(glm::greaterThanEqual(min, max))) continue;
+        // The first multiple of the size past the start, in each direction.
+        const glm::ivec2 wrap = texels * (glm::ivec2(wholeTimes(min.x, texels), wholeTimes(min.y, texels)) + 1);
+        for (const int x : {0, 1})
+            for (const int y : {0, 1}) {
+                const glm::ivec2 low(x ? wrap.x : min.x, y ? wrap.y : min.y);
+                const glm::ivec2 high(x ? max.x : std::min(max.x, wrap.x), y ? max.y : std::min(max.y, wrap.y));
+                if (glm::all(glm::lessThan(low, high))) drawPiece(low, high);
+            }
     }
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, texels, texels);
 }
 
 } // namespace engine

@@ -4,8 +4,10 @@
 
 namespace engine {
 
-// What the sun sees. It covers the view and a margin around it, so that it is sharp at every zoom,
-// and is drawn anew only when a caster changes or the view leaves it.
+// What the sun sees. It covers the view and a margin around it, so that it is sharp at every zoom.
+// Its texels wrap around at its edges, each standing for a fixed place on a grid in the sun's space:
+// when the view pans, only the strips that come into cover are drawn, and when a caster changes,
+// only the texels under it.
 class ShadowMap {
 public:
     explicit ShadowMap(int texels);
@@ -24,15 +26,25 @@ private:
         bool operator==(const Caster&) const = default;
     };
 
-    bool cover(const Bounds& needed);
+    // Texels counted from where the grid starts in the sun's space, not from the corner of the map;
+    // the maximum is left out.
+    struct Texels {
+        glm::ivec2 min, max;
+    };
+    enum class Change { None, Shifted, Whole };
+
+    Change cover(const Bounds& needed);
     Mat4 worldToClip() const;
-    void draw();
+    Texels footprintOf(const Caster& caster) const;
+    void draw(std::span<const Texels> stale);
 
     gl::Texture depth;
     gl::Framebuffer target;
     gl::Program program;
-    // In the sun's space.
+    // In the sun's space. Its corner is at `origin` on the grid of texels `spanned / texels` wide.
     Bounds covered;
+    glm::ivec2 origin{0};
+    float spanned = 0;
     std::vector<Caster> casters;
 };
 
