@@ -11,11 +11,10 @@
 
 namespace haulton {
 
-Application::Application(const Options& options) : world(std::make_unique<engine::Engine>(options.engine)) {
+Application::Application(Options options) : world(std::make_unique<engine::Engine>(options.engine)) {
     if (options.checkData) checkContent();
 
-    save = std::make_unique<engine::SaveFile>(options.services.saveFolder, build::SavePassword,
-                                              options.checkSave ? checkSave : nullptr);
+    save = options.save ? std::move(options.save) : openSave(options.services.saveFolder, options.checkSave);
     // Not before: a game that cannot use its save changes nothing in that folder.
     if (options.keepsLog) engine::log::openFile(options.services.saveFolder + "/haulton.log");
     world->OnCommit.subscribe(&world->root(), [this] { save->commit(); });
@@ -24,6 +23,10 @@ Application::Application(const Options& options) : world(std::make_unique<engine
     services = platform::desktop::makeServices(options.services);
     if (options.prepare) options.prepare(*services);
     buildFirstScene(world->root().addChild("FirstScene"));
+}
+
+std::unique_ptr<engine::SaveFile> Application::openSave(const std::string& folder, bool checked) {
+    return std::make_unique<engine::SaveFile>(folder, build::SavePassword, checked ? checkSave : nullptr);
 }
 
 Application::~Application() {

@@ -24,10 +24,16 @@ public:
         bool skipTutorial = false;
         // Runs before the first scene is made; tests put their doubles in place here.
         std::function<void(platform::Services&)> prepare;
+        // Opened already, by openSave; otherwise the run opens it.
+        std::unique_ptr<engine::SaveFile> save;
     };
 
     // Throws engine::DataError before the save is touched, and engine::SaveError.
-    explicit Application(const Options& options);
+    explicit Application(Options options);
+
+    // Needs no engine, only the data to read (see engine::ReadingData), so that the game may open
+    // its save on another thread while the window opens. Throws engine::SaveError.
+    static std::unique_ptr<engine::SaveFile> openSave(const std::string& folder, bool checked = true);
     ~Application();
 
     engine::Engine& engine() { return *world; }

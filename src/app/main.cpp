@@ -47,17 +47,20 @@ bool play(const Arguments& arguments) {
     std::random_device entropy;
     const auto seed = static_cast<std::int64_t>(std::uint64_t{entropy()} << 32 | entropy());
 
-    // Checked meanwhile on another thread, since the driver takes a while to open the window. The
-    // save is opened only once the data has passed.
-    std::future<void> checked = std::async(std::launch::async, [&data] {
+    // The data is checked and the save opened on another thread meanwhile, since the driver takes a
+    // while to open the window. The save is opened only once the data has passed.
+    auto opened = std::async(std::launch::async, [&] {
         const engine::ReadingData reading(data);
         checkContent();
+        return Application::openSave(arguments.saveFolder);
     });
     platform::Window window({.title = "Haulton"});
-    checked.get();
+    // Not within the braces below: a throw there would have some members destroyed twice.
+    std::unique_ptr<engine::SaveFile> save = opened.get();
     Application game({.engine = {clock, data, window.screen(), seed, build::Development},
                       .services = {settings, arguments.saveFolder, build::resourceFolder("sounds")},
-                      .checkData = false});
+                      .checkData = false,
+                      .save = std::move(save)});
     if (!arguments.link.empty()) game.receiveLink(arguments.link);
     runFrames(game, window, lock);
     return game.quit();

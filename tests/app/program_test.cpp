@@ -54,6 +54,33 @@ TEST_F(Programs, ABadDataFileStopsTheGameBeforeTheSaveIsOpened) {
     EXPECT_FALSE(fs::exists(saveFolder + "/save.db"));
 }
 
+// The real game checks its data and opens its save on another thread while the window opens.
+TEST_F(Programs, TheRealGameStopsAtBadDataOrAnUnreadableSaveAndChangesNothing) {
+    Process server("Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset");
+    ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n'); })) << server.errors();
+    const std::string display = fmt::format("env DISPLAY=:{0} ", engine::trim(server.output()));
+
+    fs::copy(fs::canonical(haulton::build::resourceFolder("data")), folder / "data", fs::copy_options::recursive);
+    std::ofstream(folder / "data/products.json") << R"([{"type": "Steak"}, {"type": "Unobtainium"}])";
+    Process badData(display + game("--data " + folder / "data"));
+    EXPECT_EQ(badData.wait(), 1);
+    EXPECT_THAT(badData.errors(), HasSubstr("products.json, row 2, field type"));
+    EXPECT_FALSE(fs::exists(saveFolder + "/save.db"));
+
+    {
+        engine::SaveFile foreign(saveFolder, "not the build's");
+        foreign.write("__GCS", "MAIN\n{}");
+        ASSERT_TRUE(foreign.close());
+    }
+    fs::remove(saveFolder + "/save.good.db");
+    const std::string before = engine::readFile(saveFolder + "/save.db").value();
+    Process refused(display + game());
+    EXPECT_EQ(refused.wait(), 1);
+    EXPECT_THAT(refused.errors(), HasSubstr("another password"));
+    EXPECT_EQ(engine::readFile(saveFolder + "/save.db"), before);
+    EXPECT_FALSE(fs::exists(saveFolder + "/save.good.db"));
+}
+
 TEST_F(Programs, ASaveUnderAnotherPasswordIsRefusedUntouchedAndThePasswordIsNeverTold) {
     {
         engine::SaveFile foreign(saveFolder, "not the build's");
