@@ -11,6 +11,8 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 namespace {
 
 using namespace engine;
@@ -75,6 +77,41 @@ TEST_F(Rendering, ShadowsFollowTheirCastersTheCameraAndTheRun) {
     EXPECT_EQ(drawnAt(beside), Sunlit);
     addCrate();
     EXPECT_EQ(drawnAt(beside), shaded);
+}
+
+// A pan draws only the strips of the shadow map that come into cover, so after one the frame must
+// be what a renderer that drew the whole map at that place shows.
+TEST_F(Rendering, ShadowsAfterAPanAreThoseOfAMapDrawnAfresh) {
+    // Tall, so that shadows fall near the edges of what the map must cover.
+    const auto tower = [](MeshBuilder& mesh) { mesh.addBox(Vec3(0), {2, 11, 2}, Color::hex(0xc0c0c0)); };
+    for (int x = -80; x <= 80; x += 10)
+        for (int z = -80; z <= 80; z += 10)
+            world->root().spawn<MeshRenderer>("tower", tower).node().position = {x, 0, z};
+    const auto frame = [](Renderer& drawing) {
+        drawing.draw();
+        std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(Size.x) * Size.y);
+        glReadPixels(0, 0, Size.x, Size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    // The two maps may round depths a little differently at the edges of shadows.
+    const auto unlike = [](const std::vector<glm::u8vec4>& some, const std::vector<glm::u8vec4>& others) {
+        return std::ranges::count_if(std::views::iota(std::size_t{0}, some.size()), [&](std::size_t i) {
+            return glm::any(glm::greaterThan(glm::abs(glm::ivec4(some[i]) - glm::ivec4(others[i])), glm::ivec4(8)));
+        });
+    };
+    frame(renderer);
+    for (int step = 1; step <= 40; ++step) {
+        Camera::main()->node().position += Vec3(1.3f, 0, 0.5f);
+        frame(renderer);
+        if (step % 4 != 0) continue;
+        // Still again, so that it is smoothed as the fresh one is.
+        const std::vector<glm::u8vec4> panned = frame(renderer);
+        Renderer afresh;
+        const std::vector<glm::u8vec4> whole = frame(afresh);
+        EXPECT_LT(unlike(panned, whole), std::ssize(whole) / 500) << "after " << step << " steps";
+        const auto shaded = std::ranges::count_if(whole, [](glm::u8vec4 pixel) { return pixel.g < Sunlit.g - 20; });
+        EXPECT_GT(shaded, std::ssize(whole) / 20);
+    }
 }
 
 TEST_F(Rendering, StagesAndPortraitsAreSeenOnlyInTheirOwnPictures) {
