@@ -146,7 +146,11 @@ void checkBoxes() {
 
 void checkCalendar() {
     const auto& days = engine::document<DailyRewardsCalendar>().dailyRewards;
+    // As many as the calendar's page has room for: two rows of three and the last day below them.
+    constexpr std::size_t MostDays = 7;
     RowCheck{DailyRewardsCalendar::File}.require(!days.empty(), "dailyRewards", "must not be empty");
+    RowCheck{DailyRewardsCalendar::File}.require(days.size() <= MostDays, "dailyRewards", "has more than {0} days",
+                                                 MostDays);
     for (const auto& [check, day] : engine::checkedRows(days, DailyRewardsCalendar::File)) {
         check.require(day.treasureBoxes.size() + day.currencies.size() + day.frags.size() + day.items.size() > 0,
                       "currencies", "a day must give something");

@@ -67,6 +67,11 @@ TEST_F(ShopData, ABrokenRuleIsReportedWithItsFileAndReason) {
              day().items = {"v_n", "v_r"};
          }},
         {"daily_rewards", "no rewards item", [&] { day().items = {"v_x"}; }},
+        {"daily_rewards", "more than 7 days",
+         [&] {
+             auto& days = data.document<DailyRewardsCalendar>().dailyRewards;
+             days.push_back(days.back());
+         }},
         {"offers", "is no offer", [&] { offers()[0].unboughtUnlockIDSuffixes = {"nothing"}; }},
         {"offers", "has no row in", [&] { data.table<PromotionUIProfile>().pop_back(); }},
         {"offers", "exactly one", [&] { offers()[0].startPoint = offers()[1].startPoint = true; }},
