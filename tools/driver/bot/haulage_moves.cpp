@@ -1,4 +1,5 @@
 #include "driver/bot/moves.h"
+#include "vehicles/vehicle_level_controller.h"
 #include "world/map.h"
 #include "world/maps_controller.h"
 #include "world/tax_controller.h"
@@ -6,14 +7,22 @@
 namespace driver::bot {
 namespace {
 
-// The smallest idle truck that takes the load in one trip, or else the largest; null when none can go.
+// The smallest idle truck that takes the load in one trip, or else the largest; null when none can go. Of
+// equal trucks it is the last that fits, or the first that is largest, as a stable sort would give.
 const SubVehicleData* truckFor(ProductType good, int load) {
     if (!drivers().hasAnyAvailableDrivers()) return nullptr;
-    auto idle = fleet().getSubVehiclesFor(good, false, false);
-    fleet().sortSubVehicleData(idle, SubVehicleDataSortMethod::Capacity);
     const SubVehicleData* chosen = nullptr;
-    for (const SubVehicleData* truck : idle)
-        if (!chosen || capacityOf(*truck) >= load) chosen = truck;
+    int chosenCapacity = 0;
+    for (const SubVehicleData* truck : fleet().getSubVehiclesFor(good, false, false)) {
+        const int capacity = capacityOf(*truck);
+        const bool chosenFits = chosenCapacity >= load;
+        const bool better =
+            capacity >= load ? !chosenFits || capacity <= chosenCapacity : !chosenFits && capacity > chosenCapacity;
+        if (!chosen || better) {
+            chosen = truck;
+            chosenCapacity = capacity;
+        }
+    }
     return chosen;
 }
 
@@ -34,7 +43,7 @@ bool collect(const SubVehicleData& truck, const ProductProfile& good) {
 } // namespace
 
 int capacityOf(const SubVehicleData& truck) {
-    return fleet().getSubVehicleLevelProfile(truck.subID).capacity;
+    return VehicleLevelController::Instance->getCapacity(fleet().getVehicleProfileBySubID(truck.subID).rank, truck.lv);
 }
 
 void travelTo(MapType map) {
