@@ -143,7 +143,7 @@ void checkSave() {
     if (!game) return;
     checkIndexed<ManufactureData, ManufactureTypeData, MapData, BuildingData, VehicleData, VehicleJobData,
                  BuildingMissionData, BuildingMissionMasterMapData, ProductData, DriverPurchaseData, FragPurchaseData>(
-        *game);
+        GameSave::ReadGameData().value());
 }
 
 } // namespace haulton

@@ -28,6 +28,9 @@ public:
     static inline engine::RunLocal<std::function<bool()>> CheckProceedSave;
 
     static GameData& LoadGameData();
+    // The main record as stored, with its indexes, also from a save of an older version; empty when
+    // there is none. A damaged entry throws engine::SaveError.
+    static std::optional<GameData> ReadGameData();
     static void SaveCore(bool markDirty, bool bypassProceedSaveCheck);
 
     template <class Record> static void SaveGameData(const Record& toBeSaved) {
@@ -36,6 +39,10 @@ public:
     // Empty when there is no such entry.
     template <class Record> static std::optional<Record> LoadGameData(const std::string& ID) {
         return XMLSerializer::Deserialize<Record>(ID);
+    }
+    // Removes the record's entry and takes it off its index.
+    template <class Record> static void DeleteGameData(const Record& toBeDeleted) {
+        deleteEntity(entryName(toBeDeleted), Record::Index);
     }
     // The stored record with the ID of this one; when there is none, this one, saved at once.
     template <class Record> static Record LoadOrCreate(Record fresh) {
@@ -60,6 +67,7 @@ public:
 private:
     static bool isListed(const std::string& ID, GameData::Index GameData::*index);
     static void saveEntity(const std::string& ID, GameData::Index GameData::*index, const std::string& json);
+    static void deleteEntity(const std::string& ID, GameData::Index GameData::*index);
 };
 
 } // namespace haulton

@@ -102,10 +102,7 @@ void VehiclesController::sell(std::string subID) {
     std::erase_if(model.subVehicleDatas, [&](const SubVehicleData& unit) { return unit.subID == subID; });
     GameSave::SaveGameData(model);
 
-    const std::string jobEntry = getVehicleJobData(subID).ID();
-    std::erase(GameSave::CurrentGameData->vehicleJobData, jobEntry);
-    GameSave::SaveCore(true, false);
-    XMLSerializer::DeleteFile(jobEntry);
+    GameSave::DeleteGameData(getVehicleJobData(subID));
     _map_subVehicleID_jobData.erase(subID);
     _map_subVehicleID_vehicleData.erase(subID);
     _map_subVehicleID_subVehicleData.erase(subID);

@@ -19,7 +19,7 @@ class Records : public EngineTest {
 protected:
     Records() { root().spawn<PlatformSettings>("PlatformSettings"); }
 
-    static GameData stored() { return XMLSerializer::Deserialize<GameData>("__GCS").value(); }
+    static GameData stored() { return GameSave::ReadGameData().value(); }
 
     driver::TemporaryFolder folder;
     engine::SaveFile save{folder.path, "secret"};
@@ -34,6 +34,33 @@ TEST_F(Records, AnEntityIsIndexedOnceAndReadBack) {
     EXPECT_EQ(GameSave::LoadGameData<GameCountData>("__GCD").value().doneMissions, 2);
     EXPECT_FALSE(GameSave::LoadGameData<ProductData>("pd_Egg"));
     EXPECT_TRUE(log.has("Deserialize - Do not have the file: pd_Egg"));
+}
+
+TEST_F(Records, TheIndexesLeaveTheMainRecordSmall) {
+    GameSave::SaveGameData(ProductData{ProductType::Steak, 3});
+    GameSave::CurrentGameData->coins = 5;
+    GameSave::SaveCore(true, false);
+    EXPECT_THAT(XMLSerializer::Load("__GCS").value(), testing::Not(testing::HasSubstr("pd_Steak")));
+    EXPECT_THAT(XMLSerializer::Load("__GCI").value(), testing::HasSubstr("pd_Steak"));
+    EXPECT_EQ(stored().coins, 5);
+}
+
+TEST_F(Records, AnOlderSaveMovesTheIndexesOfItsMainRecordToTheirEntry) {
+    XMLSerializer::Store("__GCS", R"({"coins": 7, "productData": ["pd_Steak"]})");
+    XMLSerializer::Store("__GCI", R"({"productData": ["pd_Egg"], "mapData": ["md_Map1"]})");
+    EXPECT_THAT(GameSave::LoadGameData().productData, ElementsAre("pd_Steak"));
+    EXPECT_THAT(GameSave::CurrentGameData->mapData, ElementsAre("md_Map1"));
+    EXPECT_THAT(XMLSerializer::Load("__GCS").value(), testing::Not(testing::HasSubstr("productData")));
+    EXPECT_THAT(stored().productData, ElementsAre("pd_Steak"));
+    EXPECT_EQ(stored().coins, 7);
+}
+
+TEST_F(Records, ADeletedEntityLeavesItsIndex) {
+    GameSave::SaveGameData(ProductData{ProductType::Steak, 3});
+    GameSave::SaveGameData(ProductData{ProductType::Egg, 1});
+    GameSave::DeleteGameData(ProductData{ProductType::Steak});
+    EXPECT_FALSE(XMLSerializer::Exists("pd_Steak"));
+    EXPECT_THAT(stored().productData, ElementsAre("pd_Egg"));
 }
 
 TEST_F(Records, TheVetoBlocksEverySaveButTheFirstOfANewGame) {

@@ -101,7 +101,7 @@ void auditMissionList(const BuildingMissionMasterMapData& map, const std::vector
 } // namespace
 
 void audit() {
-    const auto game = XMLSerializer::Deserialize<GameData>(GameSave::SavePath);
+    const auto game = GameSave::ReadGameData();
     require(game.has_value(), "there is no main record");
     auditIndex(*game);
     auditAmounts(*game);
