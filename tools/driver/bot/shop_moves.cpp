@@ -97,7 +97,8 @@ bool hireDriver() {
 // Common trucks until there are enough to go round; after that it saves up for better boxes.
 bool drawTruck() {
     VehicleDrawController& draws = *VehicleDrawController::Instance;
-    const bool fewTrucks = std::ssize(largestFirst()) < drivers().getOwnedDrivers() + 2;
+    // Every truck has a job record, also an idle one.
+    const bool fewTrucks = std::ssize(fleet().getAllVehicleJobData()) < drivers().getOwnedDrivers() + 2;
     for (const VehicleDrawProfile* box :
          {draws.getProfile(fewTrucks ? VehicleDrawRank::N : VehicleDrawRank::R, CurrencyType::Key),
           draws.getProfile(VehicleDrawRank::SR, CurrencyType::Diamond)}) {
