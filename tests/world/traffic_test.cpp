@@ -62,6 +62,21 @@ TEST_F(Traffic, CarsComeFromLevelTwoUpToTheCapOfTheLevelAndLeaveAMapThatIsLeft) 
     EXPECT_EQ(carsOn(MapType::Map1), 0);
 }
 
+TEST_F(Traffic, CarsComeAndGoWithoutALineInTheLog) {
+    firstMap().appear_auto_time_min = firstMap().appear_auto_time_max = 5;
+    restart();
+    reachLevel(3);
+    wait(5);
+    log.clear();
+    int most = 0;
+    for (int second = 0; second < 60; ++second) {
+        wait(1);
+        most = std::max(most, carsOn(MapType::Map1));
+    }
+    ASSERT_GT(most, 1);
+    EXPECT_THAT(log.lines, testing::IsEmpty()) << "an untouched city writes nothing";
+}
+
 TEST_F(Traffic, NeverDrawsFromTheGeneratorOfTheRules) {
     reachLevel(2);
     wait(1);
