@@ -79,6 +79,21 @@ TEST_F(Rendering, ShadowsFollowTheirCastersTheCameraAndTheRun) {
     EXPECT_EQ(drawnAt(beside), shaded);
 }
 
+std::vector<glm::u8vec4> frameOf(Renderer& drawing) {
+    drawing.draw();
+    std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(Size.x) * Size.y);
+    glReadPixels(0, 0, Size.x, Size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+// Two ways of drawing may round depths a little differently at the edges of shadows and where
+// things meet the ground.
+std::ptrdiff_t unlike(const std::vector<glm::u8vec4>& some, const std::vector<glm::u8vec4>& others) {
+    return std::ranges::count_if(std::views::iota(std::size_t{0}, some.size()), [&](std::size_t i) {
+        return glm::any(glm::greaterThan(glm::abs(glm::ivec4(some[i]) - glm::ivec4(others[i])), glm::ivec4(8)));
+    });
+}
+
 // A pan draws only the strips of the shadow map that come into cover, so after one the frame must
 // be what a renderer that drew the whole map at that place shows.
 TEST_F(Rendering, ShadowsAfterAPanAreThoseOfAMapDrawnAfresh) {
@@ -87,18 +102,7 @@ TEST_F(Rendering, ShadowsAfterAPanAreThoseOfAMapDrawnAfresh) {
     for (int x = -80; x <= 80; x += 10)
         for (int z = -80; z <= 80; z += 10)
             world->root().spawn<MeshRenderer>("tower", tower).node().position = {x, 0, z};
-    const auto frame = [](Renderer& drawing) {
-        drawing.draw();
-        std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(Size.x) * Size.y);
-        glReadPixels(0, 0, Size.x, Size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    };
-    // The two maps may round depths a little differently at the edges of shadows.
-    const auto unlike = [](const std::vector<glm::u8vec4>& some, const std::vector<glm::u8vec4>& others) {
-        return std::ranges::count_if(std::views::iota(std::size_t{0}, some.size()), [&](std::size_t i) {
-            return glm::any(glm::greaterThan(glm::abs(glm::ivec4(some[i]) - glm::ivec4(others[i])), glm::ivec4(8)));
-        });
-    };
+    const auto frame = frameOf;
     frame(renderer);
     for (int step = 1; step <= 40; ++step) {
         Camera::main()->node().position += Vec3(1.3f, 0, 0.5f);
@@ -112,6 +116,75 @@ TEST_F(Rendering, ShadowsAfterAPanAreThoseOfAMapDrawnAfresh) {
         const auto shaded = std::ranges::count_if(whole, [](glm::u8vec4 pixel) { return pixel.g < Sunlit.g - 20; });
         EXPECT_GT(shaded, std::ssize(whole) / 20);
     }
+}
+
+// While the view is still, the ground is laid from a picture of it. The frame must still be the one
+// drawn whole: the water shows through the painted ground but not over a bridge, what stands on the
+// ground is not cut, water and ground up on a roof or on a turning sail are drawn afresh, and shadows
+// and ground that change are taken again.
+TEST_F(Rendering, GroundLaidFromItsPictureLooksAsWhenDrawnWhole) {
+    static constexpr Color Water = Color::hex(0x3080d0), Deck = Color::hex(0x707070), Floor = Color::hex(0xd0d0f0);
+    // The lawn lies at 0, and what stands on it a little higher.
+    constexpr float PaintTop = 0.01f;
+    Camera::main()->paintedGroundTop = PaintTop;
+    // Near enough for a floor's height to be a pixel or two.
+    Camera::main()->orthographicSize = 6;
+    world->root().spawn<MeshRenderer>("river", [](MeshBuilder& mesh) {
+        mesh.addStrip({-500, 3}, {500, 3}, 4, PaintTop / 2, {Water, Surface::Water});
+    });
+    Node& bridge = world->root()
+                       .spawn<MeshRenderer>(
+                           "bridge",
+                           [](MeshBuilder& mesh) {
+                               mesh.addStrip({0, -1}, {0, 8}, 1.5f, 2 * PaintTop, Deck);
+                           },
+                           Shadow::None)
+                       .node();
+    // A floor that what stands on it sinks into.
+    world->root().spawn<MeshRenderer>("stall", [](MeshBuilder& mesh) {
+        mesh.addStrip({-5, 1}, {-1, 1}, 3, 0.09f, Floor);
+        mesh.addBox({-3, PaintTop, 1}, {2.5f, 0.5f, 2}, Color::hex(0x40a0ff));
+    });
+    Node& crate = world->root().spawn<MeshRenderer>("crate", "crate s=3").node();
+    crate.position = {-3, PaintTop, -2};
+    Node& roof = world->root()
+                     .spawn<MeshRenderer>("roof",
+                                          [](MeshBuilder& mesh) {
+                                              mesh.addBox(Vec3(0), {2, 1.5f, 2}, Color::hex(0xe0d0b0));
+                                              mesh.addStrip({0, -0.5f}, {0, 0.5f}, 1, 1.52f, {Water, Surface::Water});
+                                          })
+                     .node();
+    roof.position = {3, PaintTop, -3};
+    Node& sail = world->root()
+                     .spawn<MeshRenderer>(
+                         "sail",
+                         [](MeshBuilder& mesh) {
+                             mesh.addStrip({0, -1.5f}, {0, 1.5f}, 0.4f, 0, Color::hex(0xffffff));
+                         },
+                         Shadow::None)
+                     .node();
+    sail.position = {-1, 2, 4};
+
+    const auto drawnWhole = [] {
+        Renderer afresh;
+        return frameOf(afresh);
+    };
+    const auto expectWhole = [&](const char* after) {
+        // The second still frame takes the picture, and the next is laid from it.
+        for (int still = 0; still < 3; ++still) frameOf(renderer);
+        for (int turn = 0; turn < 3; ++turn) {
+            // The water moves on, and the sail turns.
+            world->step(0.7);
+            sail.rotation = eulerRotation({0, 0, 30.f * static_cast<float>(turn)});
+            const std::vector<glm::u8vec4> laid = frameOf(renderer), whole = drawnWhole();
+            EXPECT_LT(unlike(laid, whole), std::ssize(whole) / 1000) << after;
+        }
+    };
+    expectWhole("at the start");
+    crate.position = {-1, PaintTop, -4};
+    expectWhole("a caster moved");
+    bridge.position = {2, 0, 0};
+    expectWhole("the bridge moved");
 }
 
 TEST_F(Rendering, StagesAndPortraitsAreSeenOnlyInTheirOwnPictures) {

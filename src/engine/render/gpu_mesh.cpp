@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 
 constexpr float CellSize = 16;
-constexpr float GroundHeight = 0.1f;
 
 struct Vertex {
     Vec3 position;
@@ -32,7 +31,7 @@ struct Slot {
     auto operator<=>(const Slot&) const = default;
 };
 
-Bounds boundsOf(std::span<const Vec3> points) {
+Bounds boundsOfPoints(std::span<const Vec3> points) {
     Bounds bounds;
     for (Vec3 point : points) bounds.include(point);
     return bounds;
@@ -44,8 +43,8 @@ std::vector<Slot> drawingOrder(const MeshData& mesh, const Bounds& whole) {
     std::vector<Slot> slots;
     slots.reserve(mesh.faces.size());
     for (const MeshData::Face& face : mesh.faces) {
-        const Bounds box = boundsOf(std::span(mesh.points).subspan(face.first, face.count));
-        const bool isGround = box.max.y < GroundHeight && face.normal.y > 0.99f;
+        const Bounds box = boundsOfPoints(std::span(mesh.points).subspan(face.first, face.count));
+        const bool isGround = box.max.y < GpuMesh::GroundHeight && face.normal.y > 0.99f;
         const Layer layer = face.surface == Surface::Water ? Layer::Water : isGround ? Layer::Ground : Layer::Solid;
         const bool spansCells = std::max(box.size().x, box.size().z) > CellSize;
         const glm::ivec3 cell = spansCells ? Vec3(0) : (box.center() - whole.min) / CellSize;
@@ -70,7 +69,7 @@ GpuMesh::GpuMesh(const MeshData& mesh)
     : buffer(sizeof(Vertex), {{3, gl::Buffer::Type::Float, offsetof(Vertex, position)},
                               {4, gl::Buffer::Type::SignedByte, offsetof(Vertex, normalAndSway)},
                               {4, gl::Buffer::Type::Byte, offsetof(Vertex, colorAndGlow)}}),
-      extent(boundsOf(mesh.points)) {
+      extent(boundsOfPoints(mesh.points)) {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     vertices.reserve(mesh.points.size());
@@ -98,10 +97,18 @@ bool GpuMesh::has(Layer layer) const {
     return std::ranges::find(batches, layer, &Batch::layer) != batches.end();
 }
 
-std::size_t GpuMesh::draw(Layer layer, const Mat4& toClip, bool fromTownAngles) const {
+Bounds GpuMesh::boundsOf(Layer layer) const {
+    Bounds bounds;
+    for (const Batch& batch : batches)
+        if (batch.layer == layer) bounds.include(batch.bounds);
+    return bounds;
+}
+
+std::size_t GpuMesh::draw(Layer layer, const Mat4& toClip, bool fromTownAngles,
+                          const std::function<bool(const Bounds&)>& keep) const {
     std::size_t sent = 0;
     for (const Batch& batch : batches) {
-        if (batch.layer != layer || !mayBeSeen(batch.bounds, toClip)) continue;
+        if (batch.layer != layer || !mayBeSeen(batch.bounds, toClip) || (keep && !keep(batch.bounds))) continue;
         const std::size_t count = fromTownAngles ? batch.facingCount : batch.count;
         buffer.draw(batch.first, count);
         sent += count;

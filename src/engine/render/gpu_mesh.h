@@ -3,6 +3,8 @@
 #include "engine/render/gl.h"
 #include "engine/world3d/geometry.h"
 
+#include <functional>
+
 namespace engine {
 
 struct MeshData;
@@ -13,14 +15,19 @@ public:
     // In the order of drawing: what covers most comes last, so that hidden pixels are not shaded.
     // Ground casts no shadow.
     enum class Layer { Solid, Water, Ground };
+    // Faces that look up from below it are ground, in the mesh's own space.
+    static constexpr float GroundHeight = 0.1f;
 
     explicit GpuMesh(const MeshData& mesh);
 
     const Bounds& bounds() const { return extent; }
     bool has(Layer layer) const;
+    Bounds boundsOf(Layer layer) const;
     // `toClip` takes the mesh into the view. Seen from the town's angles, the faces that are turned
     // away need not even be sent. Returns the number of triangles that were.
-    std::size_t draw(Layer layer, const Mat4& toClip, bool fromTownAngles) const;
+    // Batches that `keep` turns down, given their bounds, are left out.
+    std::size_t draw(Layer layer, const Mat4& toClip, bool fromTownAngles,
+                     const std::function<bool(const Bounds&)>& keep = {}) const;
 
 private:
     struct Batch {

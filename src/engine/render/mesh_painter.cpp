@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Out of the way of the units that the UI uses.
-constexpr int ShadowUnit = 7;
+constexpr int ShadowUnit = 7, PictureUnit = 6;
 // OpenGL in software sorts triangles on this thread and fills them on the others, but only starts
 // filling when it is flushed. Real hardware would be slowed down by that.
 constexpr std::size_t TrianglesPerSoftwareFlush = 5000;
@@ -38,15 +38,35 @@ void light(vec3 world) {
     onShadowMap = (toShadowMap * vec4(world + (normal * 1.3 + toSun * .5) * shadowTexel + toSun * .015, 1.)).xyz;
 })";
 
-const std::string SolidVertex = Lighting + R"(
+// What sways gives to the wind, the more the higher it stands.
+const std::string Swaying = R"(
 uniform float _windStrength, _yModifier;
+vec3 swayed(vec3 world) {
+    float give = normalAndSway.w * clamp(.6 + .25 * (position.y + _yModifier), 0., 1.2);
+    world.xz += vec2(.3, -.2) * (give * _windStrength * sin(seconds * 1.6 + world.x * .35 + world.z * .23));
+    return world;
+})";
+
+const std::string SolidVertex = Lighting + Swaying + R"(
 void main() {
     vec3 world = (toWorld * vec4(position, 1.)).xyz;
     light(world);
-    float give = normalAndSway.w * clamp(.6 + .25 * (position.y + _yModifier), 0., 1.2);
-    world.xz += vec2(.3, -.2) * (give * _windStrength * sin(seconds * 1.6 + world.x * .35 + world.z * .23));
-    gl_Position = viewProjection * vec4(world, 1.);
+    gl_Position = viewProjection * vec4(swayed(world), 1.);
 })";
+
+// Where the faces are, without their light, which a picture of them holds.
+const std::string PlacingVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 normalAndSway;
+uniform mat4 toWorld, viewProjection;
+uniform float seconds;)" + Swaying +
+                                  R"(
+void main() { gl_Position = viewProjection * vec4(swayed((toWorld * vec4(position, 1.)).xyz), 1.); })";
+
+const std::string PicturedFragment = R"(
+uniform sampler2D picture;
+out vec4 pixel;
+void main() { pixel = vec4(texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb, 1.); })";
 
 const std::string Shading = R"(
 uniform sampler2DShadow shadowMap;
@@ -127,23 +147,41 @@ gl::Program& MeshPainter::programFor(GpuMesh::Layer layer) {
     return water ? *water : water.emplace(WaterVertex, WaterFragment);
 }
 
-void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows) {
+void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows, Layers layers) {
+    paintWith(view, shadows, layers, [&](GpuMesh::Layer layer) -> gl::Program& { return programFor(layer); });
+}
+
+void MeshPainter::paintFromPicture(const SceneView& view, const ShadowMap& shadows, const gl::Texture& picture,
+                                   float above) {
+    gl::Program& program = pictured ? *pictured : pictured.emplace(PlacingVertex, PicturedFragment);
+    program.use();
+    program.set("picture", PictureUnit);
+    picture.bind(PictureUnit);
+    paintWith(
+        view, shadows, {GpuMesh::Layer::Ground}, [&](GpuMesh::Layer) -> gl::Program& { return program; },
+        [&](const Mat4& toWorld, const Bounds& batch) { return batch.transformed(toWorld).max.y > above; });
+}
+
+void MeshPainter::paintWith(const SceneView& view, const ShadowMap& shadows, Layers layers,
+                            const std::function<gl::Program&(GpuMesh::Layer)>& programOf, const BatchFilter& keep) {
     shadows.texture().bind(ShadowUnit);
     const auto items = itemsInSight(view);
     std::size_t unflushed = 0;
-    for (const auto layer : {GpuMesh::Layer::Solid, GpuMesh::Layer::Water, GpuMesh::Layer::Ground}) {
+    for (const auto layer : layers) {
         gl::Program* program = nullptr;
         for (const SceneView::Item* item : items) {
             if (!item->mesh->has(layer)) continue;
-            if (!program) setView(*(program = &programFor(layer)), view, shadows);
+            if (!program) setView(*(program = &programOf(layer)), view, shadows);
             const glm::mat3 toLocal = glm::inverse(glm::mat3(item->toWorld));
             program->set("toWorld", item->toWorld);
             program->set("normalToWorld", Mat4(glm::transpose(toLocal)));
             setMaterial(*program, layer, item->material);
             setWindingFor(item->toWorld);
             const float alignment = glm::dot(glm::normalize(toLocal * view.forward), townViewDirection());
+            const auto kept = [&](const Bounds& batch) { return keep(item->toWorld, batch); };
             unflushed +=
-                item->mesh->draw(layer, view.viewProjection * item->toWorld, view.orthographic && alignment > 0.99999f);
+                item->mesh->draw(layer, view.viewProjection * item->toWorld, view.orthographic && alignment > 0.99999f,
+                                 keep ? std::function<bool(const Bounds&)>(kept) : nullptr);
             if (unflushed < TrianglesPerSoftwareFlush || !gl::isSoftware()) continue;
             glFlush();
             unflushed = 0;

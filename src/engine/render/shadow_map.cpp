@@ -155,6 +155,7 @@ ShadowMap::Texels ShadowMap::footprintOf(const Caster& caster) const {
 // Each stale part is cut where the map wraps, and each piece is cleared and drawn with the view moved
 // so that its texels land where they wrap to.
 void ShadowMap::draw(std::span<const Texels> stale) {
+    ++drawn;
     const int texels = depth.size().x;
     std::vector<Texels> footprints;
     for (const Caster& caster : casters) footprints.push_back(footprintOf(caster));

@@ -18,6 +18,8 @@ public:
     const gl::Texture& texture() const { return depth; }
     Mat4 worldToTexture() const;
     float texelSize() const;
+    // Counts the changes, so that what was drawn with the shadows can tell when it is out of date.
+    unsigned drawings() const { return drawn; }
 
 private:
     struct Caster {
@@ -46,6 +48,7 @@ private:
     glm::ivec2 origin{0};
     float spanned = 0;
     std::vector<Caster> casters;
+    unsigned drawn = 0;
 };
 
 } // namespace engine

@@ -63,6 +63,20 @@ void clearTo(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// Meshes are drawn with these settings, which the UI expects off again after.
+template <class Drawing> void drawMeshesInto(const gl::Framebuffer& target, const Drawing& drawing) {
+    const GLint textureUnit = integer(GL_ACTIVE_TEXTURE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    target.bind();
+    drawing();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(textureUnit);
+}
+
 // Stretches some rows of a picture, counted from its bottom, over the whole view.
 Mat4 croppedTo(int firstRow, int rows, int height) {
     Mat4 crop(1);
@@ -104,15 +118,20 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     SceneView view = viewOf(*camera, nullptr, size);
     if (view.items.empty()) return clearTo(view.background);
 
+    if (!painter) painter.emplace();
     if (!worldShadows) worldShadows.emplace(WorldShadowTexels);
     worldShadows->update(view);
     const int usualSamples = gl::isSoftware() && isSweeping(view, size) ? 0 : Samples;
     const int wanted = std::min(samples.value_or(usualSamples), integer(GL_MAX_SAMPLES));
     const int bands = gl::isSoftware() ? SoftwareBands : 1, rows = (size.y + bands - 1) / bands;
+    const bool isStill = lastViewProjection == view.viewProjection;
     lastViewProjection = view.viewProjection;
-    for (int row = 0; row < size.y; row += rows) {
+    grounds.resize(bands);
+    for (int band = 0; band < bands; ++band) {
+        const int row = band * rows;
         view.viewProjection = croppedTo(row, rows, size.y) * *lastViewProjection;
-        paintBand(view, {size.x, rows}, wanted).copyInto(0, {0, row});
+        const gl::Framebuffer& painted = paintBand(view, {size.x, rows}, wanted, isStill ? &grounds[band] : nullptr);
+        painted.copyInto(0, {0, row});
     }
     glViewport(0, 0, size.x, size.y);
 }
@@ -136,7 +155,8 @@ bool WorldRenderer::isSweeping(const SceneView& view, glm::ivec2 size) const {
     return glm::length(Vec2(before - corner) * Vec2(size) / 2.f) > SweepPixelsPerFrame;
 }
 
-const gl::Framebuffer& WorldRenderer::paintBand(const SceneView& view, glm::ivec2 size, int samples) {
+const gl::Framebuffer& WorldRenderer::paintBand(const SceneView& view, glm::ivec2 size, int samples,
+                                                BandGround* ground) {
     if (samples == 0) {
         if (!plainBand || plainBand->size() != size) plainBand.emplace(size, 0);
         paint(view, *worldShadows, *plainBand);
@@ -144,9 +164,48 @@ const gl::Framebuffer& WorldRenderer::paintBand(const SceneView& view, glm::ivec
     }
     if (std::exchange(bandSamples, samples) != samples || smoothBand->texture.size() != size)
         smoothBand.emplace(size, samples);
-    paint(view, *worldShadows, smoothBand->multisampled);
-    smoothBand->multisampled.copyInto(smoothBand->resolved.name());
+    const gl::Framebuffer& band = smoothBand->multisampled;
+    if (!ground || !paintOnPicture(view, band, *ground)) paint(view, *worldShadows, band);
+    band.copyInto(smoothBand->resolved.name());
     return smoothBand->resolved;
+}
+
+// A ground that has stayed the same for a frame is likely to stay so: only then is its picture taken.
+bool WorldRenderer::paintOnPicture(const SceneView& view, const gl::Framebuffer& band, BandGround& ground) {
+    using Layer = GpuMesh::Layer;
+    if (!view.paintedGroundTop || !view.orthographic || view.forward.y >= 0) return false;
+    auto sight = GroundPicture::sightOf(view, band.size(), worldShadows->drawings());
+    const bool isSteady = std::exchange(ground.lastSight, sight) == sight;
+    if (!ground.picture || ground.picture->size() != band.size()) ground.picture.emplace(band.size());
+    GroundPicture& picture = *ground.picture;
+    const SceneView lying = GroundPicture::lyingOf(view, Layer::Ground);
+    if (!picture.shows(sight)) {
+        if (!isSteady) return false;
+        drawMeshesInto(band, [&] {
+            clearTo(view.background);
+            painter->paint(lying, *worldShadows, {Layer::Ground});
+            // Only the picture's alpha tells where the water covers the ground.
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ZERO, GL_ZERO);
+            painter->paint(GroundPicture::lyingOf(view, Layer::Water), *worldShadows, {Layer::Water});
+            glDisable(GL_BLEND);
+        });
+        picture.take(band, std::move(sight));
+    }
+    // Every sample is covered by the sheet, the water or what is in front of them. The sheet lies
+    // under the roads, so what stands on them sinks into it as into the roads.
+    drawMeshesInto(band, [&] {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        painter->paint(view, *worldShadows, {Layer::Solid});
+        painter->paint(GroundPicture::lyingOf(view, Layer::Ground, false), *worldShadows, {Layer::Ground});
+        painter->paintFromPicture(GroundPicture::floorsOf(lying), *worldShadows, picture.texture(),
+                                  *view.paintedGroundTop);
+        picture.lay(view, *view.paintedGroundTop);
+        glEnable(GL_CULL_FACE);
+        painter->paint(view, *worldShadows, {Layer::Water});
+        patches.paint(view);
+    });
+    return true;
 }
 
 const gl::Texture* WorldRenderer::portrait(const std::string& model) {
@@ -184,6 +243,7 @@ SceneView WorldRenderer::viewOf(const Camera& camera, const Stage* stage, glm::i
                    .forward = camera.forward(),
                    .orthographic = camera.orthographic,
                    .background = camera.background,
+                   .paintedGroundTop = stage ? std::nullopt : camera.paintedGroundTop,
                    .seconds = static_cast<float>(std::fmod(time().elapsed, ClockPeriod))};
     for (MeshRenderer* renderer : Roster<MeshRenderer>::active()) {
         if (renderer->node().getInParents<Stage>() != stage) continue;
@@ -201,6 +261,7 @@ SceneView WorldRenderer::viewOf(const Camera& camera, const Stage* stage, glm::i
 }
 
 void WorldRenderer::paintCanvas(const SceneView& view, const Canvas& canvas) {
+    if (!painter) painter.emplace();
     if (!stageShadows) stageShadows.emplace(StageShadowTexels);
     if (!view.items.empty()) stageShadows->update(view);
     paint(view, *stageShadows, canvas.multisampled);
@@ -208,19 +269,11 @@ void WorldRenderer::paintCanvas(const SceneView& view, const Canvas& canvas) {
 }
 
 void WorldRenderer::paint(const SceneView& view, const ShadowMap& shadows, const gl::Framebuffer& target) {
-    if (!painter) painter.emplace();
-    const GLint textureUnit = integer(GL_ACTIVE_TEXTURE);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    target.bind();
-    clearTo(view.background);
-    painter->paint(view, shadows);
-    patches.paint(view);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glActiveTexture(textureUnit);
+    drawMeshesInto(target, [&] {
+        clearTo(view.background);
+        painter->paint(view, shadows);
+        patches.paint(view);
+    });
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ground_picture.h"
 #include "engine/render/mesh_cache.h"
 #include "engine/render/mesh_painter.h"
 #include "engine/render/patch_painter.h"
@@ -33,10 +34,18 @@ private:
         bool used = true;
     };
 
+    struct BandGround {
+        std::optional<GroundPicture> picture;
+        std::optional<GroundPicture::Sight> lastSight;
+    };
+
     // The stage is null for the world.
     SceneView viewOf(const Camera& camera, const Stage* stage, glm::ivec2 size);
     bool isSweeping(const SceneView& view, glm::ivec2 size) const;
-    const gl::Framebuffer& paintBand(const SceneView& view, glm::ivec2 size, int samples);
+    // The ground is null while the view moves.
+    const gl::Framebuffer& paintBand(const SceneView& view, glm::ivec2 size, int samples, BandGround* ground);
+    // False when the ground is drawn with the rest.
+    bool paintOnPicture(const SceneView& view, const gl::Framebuffer& band, BandGround& ground);
     void paint(const SceneView& view, const ShadowMap& shadows, const gl::Framebuffer& target);
     void paintCanvas(const SceneView& view, const Canvas& canvas);
 
@@ -47,6 +56,7 @@ private:
     std::optional<Canvas> smoothBand;
     int bandSamples = 0;
     std::optional<gl::Framebuffer> plainBand;
+    std::vector<BandGround> grounds;
     std::optional<ShadowMap> worldShadows, stageShadows;
     std::map<const Stage*, Canvas> canvases;
     std::map<std::string, gl::Texture> portraits;
