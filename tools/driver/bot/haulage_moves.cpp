@@ -70,6 +70,8 @@ bool unloadTruck() {
 bool deliver(const Plan& plan, engine::TimeSpan longest) {
     for (BuildingMissionData* mission : plan.openMissions) {
         if (fleet().getTimeForMission(*mission) > longest.totalSeconds()) continue;
+        // Without the goods no truck is worth looking for.
+        if (goods().getProductsOwned(mission->inputType) < 1) continue;
         const int load = missions().getRemainingInputNeeded(*mission);
         const SubVehicleData* truck = truckFor(mission->inputType, load);
         if (!truck) continue;
