@@ -15,7 +15,7 @@ constexpr int Samples = 4;
 // In software the samples of a whole window would be a sixth of the game's memory, so the world is
 // drawn in bands. They also double the cost of a frame, and are left out while the view sweeps along
 // too fast for the steps in an edge to be seen.
-constexpr int SoftwareBands = 2;
+constexpr int SoftwareBands = 3;
 constexpr float SweepPixelsPerFrame = 3;
 constexpr int WorldShadowTexels = 2048, StageShadowTexels = 1024;
 constexpr int PortraitPixels = 320;
