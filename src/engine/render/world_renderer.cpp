@@ -14,8 +14,9 @@ namespace {
 constexpr int Samples = 4;
 // In software the samples of a whole window would be a sixth of the game's memory, so the world is
 // drawn in bands. They also double the cost of a frame, and are left out while the view sweeps along
-// too fast for the steps in an edge to be seen.
-constexpr int SoftwareBands = 3;
+// too fast for the steps in an edge to be seen. Without them, fewer bands take the same memory, and
+// each band adds to the work of the thread that sends the triangles.
+constexpr int SoftwareBands = 3, PlainSoftwareBands = 2;
 constexpr float SweepPixelsPerFrame = 3;
 constexpr int WorldShadowTexels = 2048, StageShadowTexels = 1024;
 constexpr int PortraitPixels = 320;
@@ -123,10 +124,11 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     worldShadows->update(view);
     const int usualSamples = gl::isSoftware() && isSweeping(view, size) ? 0 : Samples;
     const int wanted = std::min(samples.value_or(usualSamples), integer(GL_MAX_SAMPLES));
-    const int bands = gl::isSoftware() ? SoftwareBands : 1, rows = (size.y + bands - 1) / bands;
-    const bool isStill = lastViewProjection == view.viewProjection;
+    const int bands = !gl::isSoftware() ? 1 : wanted > 0 ? SoftwareBands : PlainSoftwareBands;
+    const int rows = (size.y + bands - 1) / bands;
+    const bool isStill = lastViewProjection == view.viewProjection && wanted > 0;
     lastViewProjection = view.viewProjection;
-    grounds.resize(bands);
+    if (isStill) grounds.resize(bands);
     for (int band = 0; band < bands; ++band) {
         const int row = band * rows;
         view.viewProjection = croppedTo(row, rows, size.y) * *lastViewProjection;
