@@ -170,13 +170,20 @@ void ShadowMap::draw(std::span<const Texels> stale) {
         glViewport(view.x, view.y, texels, texels);
         glScissor(at.x, at.y, max.x - min.x, max.y - min.y);
         glClear(GL_DEPTH_BUFFER_BIT);
+        // Parts of a caster outside the piece need not even be sent.
+        const Vec2 low = Vec2(min - origin) / static_cast<float>(texels) * 2.f - 1.f,
+                   high = Vec2(max - origin) / static_cast<float>(texels) * 2.f - 1.f;
+        Mat4 toPiece(1);
+        toPiece[0].x = 2 / (high.x - low.x);
+        toPiece[1].y = 2 / (high.y - low.y);
+        toPiece[3] = Vec4(-(high + low) / (high - low), 0, 1);
         for (std::size_t i = 0; i < casters.size(); ++i) {
             const auto& [low, high] = footprints[i];
             if (glm::any(glm::greaterThanEqual(low, max)) || glm::any(glm::lessThanEqual(high, min))) continue;
             const Mat4 toClip = worldToClip() * casters[i].toWorld;
             program.set("toClip", toClip);
             setWindingFor(casters[i].toWorld);
-            casters[i].mesh->draw(GpuMesh::Layer::Solid, toClip, false);
+            casters[i].mesh->draw(GpuMesh::Layer::Solid, toPiece * toClip, false);
         }
     };
     for (const Texels& part : stale) {
