@@ -86,13 +86,12 @@ void measureFrames(const Save& save, Report& report) {
 
         std::vector<Cost> logic;
         for (const char* zoom : {"", ", zoomed out"}) {
-            if (!getenv("HX_PANONLY")) reportFrames(report, fmt::format("{0} at rest{1}", map, zoom), watch(session, false, logic), FrameLimit);
-            if (!getenv("HX_QUICK")) reportFrames(report, fmt::format("{0} panning{1}", map, zoom), watch(session, true, logic), FrameLimit);
+            reportFrames(report, fmt::format("{0} at rest{1}", map, zoom), watch(session, false, logic), FrameLimit);
+            reportFrames(report, fmt::format("{0} panning{1}", map, zoom), watch(session, true, logic), FrameLimit);
             for (int pinches = 0; pinches < 3; ++pinches) driver::Hand(session.rig).pinch(0.3f);
         }
         reportFrames(report, fmt::format("{0} game logic", map), logic, LogicLimit);
 
-        if (getenv("HX_QUICK") || getenv("HX_PANONLY")) continue;
         const double filled = heapOverBusyMinutes(session), later = heapOverBusyMinutes(session);
         report.figure(fmt::format("{0} heap growth in {1} busy minutes", map, MinutesOfGrowth), later - filled,
                       GrowthLimit, "MiB", fmt::format("{0:.2f} to {1:.2f} MiB", filled, later));
