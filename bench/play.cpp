@@ -1,8 +1,9 @@
 #include "driver/bot/moves.h"
 #include "measurements.h"
 #include "session.h"
-#include "ui/ui_controller.h"
 #include "world/maps_controller.h"
+
+#include <limits>
 
 namespace bench {
 namespace {
@@ -12,6 +13,8 @@ using engine::TimeSpan;
 
 constexpr double ActionLimit = 1, GrowthLimit = 1;
 constexpr int Rounds = 60, RoundsPerHour = 3;
+// Enough for a look at a map to make the pictures that it shows, a few of which each frame has time for.
+constexpr int LookFrames = 10;
 
 using Move = std::function<bool(const Plan&)>;
 
@@ -36,8 +39,9 @@ const std::pair<const char*, Move> Moves[] = {
 
 using Costs = std::map<std::string, std::vector<Cost>>;
 
-// Tries each of the bot's moves once, and lets a long frame pass. A cost includes the bot's search for
-// the thing to act on; a move that had to change the map is not counted.
+// Tries each of the bot's moves once, closes what they opened as a player would, and lets a long frame
+// pass. A cost includes the bot's search for the thing to act on; a move that had to change the map is
+// not counted.
 void playRound(Session& session, Costs& costs) {
     const engine::DateTime now = session.rig.clock.now();
     const Diary diary{now.addHours(1), now.addHours(2), TimeSpan::fromMinutes(60)};
@@ -53,7 +57,7 @@ void playRound(Session& session, Costs& costs) {
         if (map == MapsController::Instance->currentMap()) costs[name].push_back(cost);
         session.rig.frames(2);
     }
-    UIController::Instance->toMainScene();
+    session.closeAll();
     session.rig.frame(3600.0 / RoundsPerHour);
     session.rig.wait(1);
 }
@@ -69,21 +73,25 @@ void measureActions(const Save& save, Report& report) {
                     fmt::format("median of {0}, worst {1:.2f}", all.size(), percentile(all, 1).wall));
 }
 
-// Each hour ends with a look at every map, so that the same meshes are held at each reading. The first
-// day fills the pools and the caches.
+// Each hour ends with a look at every map, so that the same meshes and pictures are held at each
+// reading. The first day fills the pools and the caches. The heap swings by a megabyte or two with what
+// the driver still holds of the last frames, so a day counts by the least of its readings: what stays
+// is in every one of them.
 void measureDay(const Save& save, Report& report) {
     Session session(save);
     const auto playDay = [&] {
+        double least = std::numeric_limits<double>::infinity();
         for (int hour = 0; hour < 24; ++hour) {
             Costs ignored;
             for (int round = 0; round < RoundsPerHour; ++round) playRound(session, ignored);
             for (const MapType map : Maps) {
                 travelTo(map);
                 session.rig.wait(5);
-                session.frame();
+                for (int frame = 0; frame < LookFrames; ++frame) session.frame();
             }
+            least = std::min(least, heapInUse());
         }
-        return heapInUse();
+        return least;
     };
     const double first = playDay(), second = playDay();
     report.figure("growth of the heap over a day", second - first, GrowthLimit, "MiB",

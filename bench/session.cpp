@@ -36,8 +36,14 @@ void Session::closeAll() {
     for (int steps = 0; steps < MostSteps; ++steps) {
         rig.wait(1);
         const driver::Sight sight = driver::Sight::take();
+        // A reward stays until it is collected, which its button allows once the reward is shown.
+        const driver::Target* collect = sight.find("btn_collect");
         if (sight.find("btn_close"))
             hand.tap("btn_close");
+        else if (collect && collect->enabled)
+            hand.tap("btn_collect");
+        else if (collect)
+            continue;
         else if (!sight.popups.empty() || sight.state != "Game")
             hand.back();
         else

@@ -200,6 +200,24 @@ TEST_F(Rendering, StagesAndPortraitsAreSeenOnlyInTheirOwnPictures) {
     }
 }
 
+TEST_F(Rendering, APortraitUnseenForAMinuteIsLetGoAndDrawnAgainWhenAskedFor) {
+    WorldRenderer pictures;
+    const auto portrait = [&] { return pictures.portrait("crate color=#ff0000")->name(); };
+    const unsigned first = portrait();
+    for (int seconds : {50, 50}) {
+        clock.advance(TimeSpan::fromSeconds(seconds));
+        pictures.endFrame();
+        EXPECT_TRUE(glIsTexture(first));
+        EXPECT_EQ(portrait(), first);
+    }
+    clock.advance(TimeSpan::fromSeconds(61));
+    pictures.endFrame();
+    EXPECT_FALSE(glIsTexture(first));
+    const gl::Texture* again = pictures.portrait("crate color=#ff0000");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(pixelOf(*again, {0.45f, 0.45f}).r > 140);
+}
+
 TEST_F(Rendering, AMissingModelIsLoggedOnceAndTheFrameIsStillDrawn) {
     world->root().spawn<MeshRenderer>("ghost", "ghost", Shadow::Blob);
     renderer.draw();

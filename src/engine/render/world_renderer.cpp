@@ -23,6 +23,9 @@ constexpr int PortraitPixels = 320;
 constexpr std::chrono::milliseconds TimeForPictures{6};
 constexpr Vec3 PortraitAngles{22, 232, 0};
 constexpr float PortraitMargin = 1.04f;
+// A portrait is half a megabyte, and over a long game nearly every good and truck has one shown; so
+// one that has not been drawn for so long is let go, and drawn afresh when it is needed again.
+constexpr TimeSpan PortraitIdle{TimeSpan::TicksPerMinute};
 // The shaders' clock starts over now and then, before a float gets too coarse for smooth motion.
 constexpr double ClockPeriod = 3600;
 
@@ -211,14 +214,18 @@ bool WorldRenderer::paintOnPicture(const SceneView& view, const gl::Framebuffer&
 }
 
 const gl::Texture* WorldRenderer::portrait(const std::string& model) {
-    if (const auto kept = portraits.find(model); kept != portraits.end()) return &kept->second;
+    const DateTime drawn = now();
+    if (const auto kept = portraits.find(model); kept != portraits.end()) {
+        kept->second.lastDrawn = drawn;
+        return &kept->second.texture;
+    }
     if (!hasTime()) return nullptr;
     const MeshData mesh = buildMesh([&](MeshBuilder& builder) { builder.addModel(model); });
     const SavedState saved;
     Canvas canvas{glm::ivec2(PortraitPixels), Samples};
     paintCanvas(portraitOf(mesh), canvas);
     canvas.texture.makeMipmaps(canvas.resolved.colors());
-    return &portraits.emplace(model, std::move(canvas.texture)).first->second;
+    return &portraits.emplace(model, Portrait{std::move(canvas.texture), drawn}).first->second.texture;
 }
 
 const gl::Texture& WorldRenderer::picture(const Stage& stage, glm::ivec2 pixels) {
@@ -236,6 +243,8 @@ void WorldRenderer::endFrame() {
     picturesDue.reset();
     std::erase_if(canvases, [](const auto& kept) { return !kept.second.used; });
     for (auto& [stage, canvas] : canvases) canvas.used = false;
+    const DateTime idleSince = now() - PortraitIdle;
+    std::erase_if(portraits, [&](const auto& kept) { return kept.second.lastDrawn < idleSince; });
 }
 
 SceneView WorldRenderer::viewOf(const Camera& camera, const Stage* stage, glm::ivec2 size) {

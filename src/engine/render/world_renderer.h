@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/date_time.h"
 #include "engine/render/ground_picture.h"
 #include "engine/render/mesh_cache.h"
 #include "engine/render/mesh_painter.h"
@@ -33,6 +34,10 @@ private:
         gl::Framebuffer resolved, multisampled;
         bool used = true;
     };
+    struct Portrait {
+        gl::Texture texture;
+        DateTime lastDrawn;
+    };
 
     struct BandGround {
         std::optional<GroundPicture> picture;
@@ -59,7 +64,7 @@ private:
     std::vector<BandGround> grounds;
     std::optional<ShadowMap> worldShadows, stageShadows;
     std::map<const Stage*, Canvas> canvases;
-    std::map<std::string, gl::Texture> portraits;
+    std::map<std::string, Portrait> portraits;
     std::optional<Mat4> lastViewProjection;
     std::optional<std::chrono::steady_clock::time_point> picturesDue;
 };
