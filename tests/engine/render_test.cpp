@@ -1,17 +1,20 @@
 #include "app/build_settings.h"
 #include "engine/assets/data_folder.h"
 #include "engine/render/renderer.h"
+#include "engine/render/ui_batch.h"
 #include "engine/render/world_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/world3d/camera.h"
 #include "engine/world3d/stage.h"
 #include "platform/desktop/window.h"
 #include "support/log_capture.h"
+#include "support/widget_test.h"
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <ranges>
+#include <set>
 
 namespace {
 
@@ -223,6 +226,56 @@ TEST_F(Rendering, AMissingModelIsLoggedOnceAndTheFrameIsStillDrawn) {
     renderer.draw();
     EXPECT_EQ(drawnAt(Vec3(0)), Sunlit);
     EXPECT_EQ(log.count("no shape or model ghost"), 1);
+}
+
+// Icons at the largest size, nine of which fill a sheet of the atlas.
+class UiAtlasing : public WidgetTest {
+protected:
+    struct Unhurried final : Pictures {
+        bool hasTime() override { return true; }
+        const gl::Texture* portrait(const std::string&) override { return nullptr; }
+        const gl::Texture& picture(const Stage&, glm::ivec2) override { throw std::logic_error("no stages here"); }
+    };
+
+    // Shows that many icons that the atlas has never held, and gives the sheets that the frame drew
+    // them from.
+    std::set<const gl::Texture*> showNewIcons(int count) {
+        if (shown) shown->node().destroy();
+        frames(1);
+        shown = b.box().width(1920).at(ui::anchor::TopLeft).cells(256, [&] {
+            for (int i = 0; i < count; ++i)
+                b.image("icon", 256).sprite({.glyph = "🍎", .tint = Color::hex(0x102030 + ++tints)});
+        });
+        frames(1);
+        batch.collect(pictures);
+        std::set<const gl::Texture*> sheets;
+        std::size_t drawn = 0;
+        for (const UiBatch::Run& run : batch.runs) {
+            if (run.texture) sheets.insert(run.texture);
+            drawn += run.count;
+        }
+        EXPECT_EQ(drawn, 6u * count) << "every icon is drawn";
+        return sheets;
+    }
+
+    platform::Window window{{.size = {1920, 1080}, .offscreen = true}};
+    Unhurried pictures;
+    UiBatch batch;
+    ui::Widget* shown = nullptr;
+    int tints = 0;
+};
+
+TEST_F(UiAtlasing, TheAtlasHoldsWhatTheBusiestFrameNeedsHoweverLongTheGame) {
+    std::set<const gl::Texture*> ever = showNewIcons(7);
+    EXPECT_EQ(ever.size(), 1u);
+    for (int frame = 0; frame < 20; ++frame) ever.merge(showNewIcons(7));
+    EXPECT_EQ(ever.size(), 1u) << "a frame that fits on one sheet never needs a second";
+
+    const std::set<const gl::Texture*> busiest = showNewIcons(12);
+    EXPECT_EQ(busiest.size(), 2u);
+    ever.insert(busiest.begin(), busiest.end());
+    for (int frame = 0; frame < 20; ++frame) ever.merge(showNewIcons(12));
+    EXPECT_EQ(ever.size(), 2u);
 }
 
 } // namespace

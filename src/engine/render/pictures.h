@@ -21,7 +21,7 @@ public:
     // Whether this frame can afford one more new picture or icon; it always can the first. The rest
     // come in the next frames, while their page is still fading in.
     virtual bool hasTime() = 0;
-    // Square; drawn once and kept. Null until there is time for it.
+    // Square; drawn once and kept while it is shown now and then. Null until there is time for it.
     virtual const gl::Texture* portrait(const std::string& model) = 0;
     // Drawn anew at every call, and good until the end of the frame.
     virtual const gl::Texture& picture(const Stage& stage, glm::ivec2 pixels) = 0;

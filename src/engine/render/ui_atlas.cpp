@@ -61,9 +61,15 @@ void UiAtlas::beginSheet() {
         .write({0, 0}, glm::ivec2(WhitePatch), white.data());
 }
 
+bool UiAtlas::widen() {
+    if (allowedSheets == MostSheets) return false;
+    ++allowedSheets;
+    return true;
+}
+
 bool UiAtlas::openShelf(Shelf& shelf, int height) {
     if (usedHeight + height > Side) {
-        full = full || usedSheets == MostSheets;
+        full = full || usedSheets == allowedSheets;
         if (full) return false;
         beginSheet();
     }

@@ -12,8 +12,8 @@ namespace engine {
 struct Bitmap;
 struct Glyph;
 
-// The letters and icons drawn so far, each at the size in pixels that it is shown at, on as few
-// sheets as they need.
+// The letters and icons drawn since it was last cleared, each at the size in pixels that it is shown
+// at, on as few sheets as they need and no more than it is allowed.
 class UiAtlas {
 public:
     static constexpr int Side = 1024;
@@ -39,7 +39,11 @@ public:
     const gl::Texture& sheetLike(const gl::Texture* texture) const;
     // Something found no room; it shows as nothing until the atlas is cleared.
     bool isFull() const { return full; }
+    // Forgets all it holds, and keeps its sheets for what comes next.
     void clear();
+    // Lets it use one sheet more, for a frame that by itself needs more room than its sheets; false
+    // when it has all it may have.
+    bool widen();
 
 private:
     struct Shelf {
@@ -55,7 +59,7 @@ private:
     std::map<std::tuple<std::size_t, unsigned, int, int, int>, Place> letters;
     std::map<std::tuple<char32_t, int, float, float, float>, Place> icons;
     std::map<int, Shelf> shelves; // by height
-    std::size_t usedSheets = 0;
+    std::size_t usedSheets = 0, allowedSheets = 1;
     int usedHeight = 0; // of the last sheet in use
     bool full = false;
 };

@@ -40,10 +40,15 @@ void UiBatch::collect(Pictures& source) {
         runs.clear();
         ui::canvas().paint(*this);
     };
+    // Letters and icons come in many sizes and tints over a long game. Rather than keep them all, a
+    // full atlas starts over with what this frame shows, and grows only for a frame that needs more;
+    // so it holds as much as the busiest frame has needed, however long the game.
     paint();
-    if (!atlas.isFull()) return;
-    atlas.clear();
-    paint();
+    for (bool cleared = false; atlas.isFull(); cleared = true) {
+        if (cleared && !atlas.widen()) return;
+        atlas.clear();
+        paint();
+    }
 }
 
 bool UiBatch::isAtRest() const {
