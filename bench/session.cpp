@@ -6,6 +6,13 @@
 #include "engine/base/log.h"
 
 namespace bench {
+namespace {
+
+// The game draws from the moment the city shows, and a still view starts with a few frames of its
+// own before it is drawn in the usual way.
+constexpr int FirstFrames = 10;
+
+} // namespace
 
 Session::Session(const Save& save) : rig({.saveFolder = folder.path, .clock = save.clock}) {
     save.copyTo(folder);
@@ -14,7 +21,7 @@ Session::Session(const Save& save) : rig({.saveFolder = folder.path, .clock = sa
     // Its popup would not close until then.
     if (driver::bot::claimCalendar()) rig.away(0);
     closeAll();
-    frame();
+    for (int drawn = 0; drawn < FirstFrames; ++drawn) frame();
 }
 
 Session::Frame Session::frame(const engine::Action& deed) {

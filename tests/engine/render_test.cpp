@@ -173,8 +173,9 @@ TEST_F(Rendering, GroundLaidFromItsPictureLooksAsWhenDrawnWhole) {
         return frameOf(afresh);
     };
     const auto expectWhole = [&](const char* after) {
-        // The second still frame takes the picture, and the next is laid from it.
-        for (int still = 0; still < 3; ++still) frameOf(renderer);
+        // From the second still frame on, one band's picture is taken in each, and the next frames are
+        // laid from them.
+        for (int still = 0; still < 5; ++still) frameOf(renderer);
         for (int turn = 0; turn < 3; ++turn) {
             // The water moves on, and the sail turns.
             world->step(0.7);

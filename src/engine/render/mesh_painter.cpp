@@ -91,7 +91,7 @@ void main() {
 
 // The water is cut into cells, each with a short streak of light that grows and fades.
 const std::string WaterFragment = Shading + R"(
-uniform float seconds, _windNoise;
+uniform float seconds, _windNoise, alpha;
 in vec2 onWater;
 void main() {
     float row = floor(onWater.y);
@@ -100,7 +100,7 @@ void main() {
     float life = abs(fract(seconds * .17 + chance * 7.) * 2. - 1.);
     vec2 off = abs(vec2(fract(along), onWater.y - row) - vec2(.5, .5 + (chance - .5) * _windNoise * 2.));
     float streak = clamp((life * .4 - .12 - off.x) * 25., 0., 1.) * clamp((.05 - off.y) * 45., 0., 1.);
-    pixel = vec4(mix(shaded(), vec3(.93, .98, 1.), streak * .55), 1.);
+    pixel = vec4(mix(shaded(), vec3(.93, .98, 1.), streak * .55), alpha);
 })";
 
 void setMaterial(gl::Program& program, GpuMesh::Layer layer, const Material& material) {
@@ -147,8 +147,15 @@ gl::Program& MeshPainter::programFor(GpuMesh::Layer layer) {
     return water ? *water : water.emplace(WaterVertex, WaterFragment);
 }
 
-void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows, Layers layers) {
-    paintWith(view, shadows, layers, [&](GpuMesh::Layer layer) -> gl::Program& { return programFor(layer); });
+void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows, Layers layers, float waterAlpha) {
+    paintWith(view, shadows, layers, [&](GpuMesh::Layer layer) -> gl::Program& {
+        gl::Program& program = programFor(layer);
+        if (layer == GpuMesh::Layer::Water) {
+            program.use();
+            program.set("alpha", waterAlpha);
+        }
+        return program;
+    });
 }
 
 void MeshPainter::paintFromPicture(const SceneView& view, const ShadowMap& shadows, const gl::Texture& picture,

@@ -14,8 +14,10 @@ public:
     MeshPainter();
 
     using Layers = std::initializer_list<GpuMesh::Layer>;
+    // The water's alpha may be 0, to mark where it covers what lies under it.
     void paint(const SceneView& view, const ShadowMap& shadows,
-               Layers layers = {GpuMesh::Layer::Solid, GpuMesh::Layer::Water, GpuMesh::Layer::Ground});
+               Layers layers = {GpuMesh::Layer::Solid, GpuMesh::Layer::Water, GpuMesh::Layer::Ground},
+               float waterAlpha = 1);
     // The batches of ground whose top lies above that height, each pixel coloured as it is in the
     // picture, which was drawn from the same view.
     void paintFromPicture(const SceneView& view, const ShadowMap& shadows, const gl::Texture& picture, float above);

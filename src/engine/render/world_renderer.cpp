@@ -124,6 +124,8 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
 
     if (!painter) painter.emplace();
     if (!worldShadows) worldShadows.emplace(WorldShadowTexels);
+    if (!windowHasAlpha) windowHasAlpha = integer(GL_ALPHA_BITS) > 0;
+    hasTakenPicture = false;
     worldShadows->update(view);
     const int usualSamples = gl::isSoftware() && isSweeping(view, size) ? 0 : Samples;
     const int wanted = std::min(samples.value_or(usualSamples), integer(GL_MAX_SAMPLES));
@@ -175,27 +177,32 @@ const gl::Framebuffer& WorldRenderer::paintBand(const SceneView& view, glm::ivec
     return smoothBand->resolved;
 }
 
-// A ground that has stayed the same for a frame is likely to stay so: only then is its picture taken.
+// A ground that has stayed the same for a frame is likely to stay so: only then is its picture taken,
+// and of one band in a frame, so that the cost is spread.
 bool WorldRenderer::paintOnPicture(const SceneView& view, const gl::Framebuffer& band, BandGround& ground) {
     using Layer = GpuMesh::Layer;
-    if (!view.paintedGroundTop || !view.orthographic || view.forward.y >= 0) return false;
+    // Where a picture is taken, the water leaves no alpha in the window.
+    if (!view.paintedGroundTop || !view.orthographic || view.forward.y >= 0 || *windowHasAlpha) return false;
     auto sight = GroundPicture::sightOf(view, band.size(), worldShadows->drawings());
     const bool isSteady = std::exchange(ground.lastSight, sight) == sight;
     if (!ground.picture || ground.picture->size() != band.size()) ground.picture.emplace(band.size());
     GroundPicture& picture = *ground.picture;
     const SceneView lying = GroundPicture::lyingOf(view, Layer::Ground);
     if (!picture.shows(sight)) {
-        if (!isSteady) return false;
+        if (!isSteady || std::exchange(hasTakenPicture, true)) return false;
+        // The ground first, then the rest on it as usual. Only the picture's alpha tells where the
+        // water covers the ground; the window has none.
         drawMeshesInto(band, [&] {
             clearTo(view.background);
             painter->paint(lying, *worldShadows, {Layer::Ground});
-            // Only the picture's alpha tells where the water covers the ground.
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ZERO, GL_ZERO);
-            painter->paint(GroundPicture::lyingOf(view, Layer::Water), *worldShadows, {Layer::Water});
-            glDisable(GL_BLEND);
+            painter->paint(GroundPicture::lyingOf(view, Layer::Water), *worldShadows, {Layer::Water}, 0);
+            picture.take(band, std::move(sight));
+            painter->paint(view, *worldShadows, {Layer::Solid});
+            painter->paint(GroundPicture::lyingOf(view, Layer::Ground, false), *worldShadows, {Layer::Ground});
+            painter->paint(GroundPicture::lyingOf(view, Layer::Water, false), *worldShadows, {Layer::Water});
+            patches.paint(view);
         });
-        picture.take(band, std::move(sight));
+        return true;
     }
     // Every sample is covered by the sheet, the water or what is in front of them. The sheet lies
     // under the roads, so what stands on them sinks into it as into the roads.

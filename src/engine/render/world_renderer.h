@@ -62,6 +62,8 @@ private:
     int bandSamples = 0;
     std::optional<gl::Framebuffer> plainBand;
     std::vector<BandGround> grounds;
+    bool hasTakenPicture = false;
+    std::optional<bool> windowHasAlpha;
     std::optional<ShadowMap> worldShadows, stageShadows;
     std::map<const Stage*, Canvas> canvases;
     std::map<std::string, Portrait> portraits;

@@ -55,6 +55,8 @@ void askForContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    // The window is opaque, whatever the drawing leaves in the alpha.
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
     // The world is drawn into a buffer of the renderer's own.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
