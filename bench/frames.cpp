@@ -49,7 +49,9 @@ void reportFrames(Report& report, const std::string& name, const std::vector<Cos
 }
 
 // Trucks come and go and the traffic runs; one frame of each second is drawn. The heap swings by a
-// megabyte with what is under way, so what counts is the least of it, read once a minute.
+// megabyte with what is under way and what the driver still holds of the last frames, so what counts
+// is the least of it, read after each frame of the later half, when the pools have what the first
+// minutes asked of them.
 double heapOverBusyMinutes(Session& session) {
     double least = std::numeric_limits<double>::infinity();
     for (int minute = 0; minute < MinutesOfGrowth; ++minute) {
@@ -58,8 +60,8 @@ double heapOverBusyMinutes(Session& session) {
         for (int second = 0; second < 60; ++second) {
             session.rig.wait(1);
             session.frame();
+            if (2 * minute >= MinutesOfGrowth) least = std::min(least, heapInUse());
         }
-        least = std::min(least, heapInUse());
     }
     return least;
 }

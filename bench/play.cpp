@@ -74,9 +74,9 @@ void measureActions(const Save& save, Report& report) {
 }
 
 // Each hour ends with a look at every map, so that the same meshes and pictures are held at each
-// reading. The first day fills the pools and the caches. The heap swings by a megabyte or two with what
-// the driver still holds of the last frames, so a day counts by the least of its readings: what stays
-// is in every one of them.
+// reading. The first day fills the pools and the caches, and the next two are compared. The heap swings
+// by a megabyte or two with what the driver still holds of the last frames, so a day counts by the
+// least of its readings: what stays is in every one of them.
 void measureDay(const Save& save, Report& report) {
     Session session(save);
     const auto playDay = [&] {
@@ -93,6 +93,7 @@ void measureDay(const Save& save, Report& report) {
         }
         return least;
     };
+    playDay();
     const double first = playDay(), second = playDay();
     report.figure("growth of the heap over a day", second - first, GrowthLimit, "MiB",
                   fmt::format("{0:.1f} to {1:.1f} MiB", first, second));
