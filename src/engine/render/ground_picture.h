@@ -7,9 +7,9 @@ namespace engine {
 // In software the ground costs as much to draw as all that stands on it: it covers the window in
 // layers, and each pixel of it is lit and looked up in the shadow map. While the view is still it
 // looks the same from frame to frame, so a band's ground is drawn once into a picture, and each
-// frame lays it as one flat sheet at the top of the land's paint. What stands on a road or a field
-// sinks into the sheet, as it would into the road, by a hair. A building's floor is higher, so it is
-// drawn as it is, with its colours from the picture.
+// frame lays it as one flat sheet at the top of the land's paint, roads and fields with it: of what
+// stands on a road, the hair that the road would hide shows. A building's floor is higher, and hides
+// more of what stands in it, so it is drawn as it is, with its colours from the picture.
 class GroundPicture {
 public:
     // What the picture depends on: the view, its ground and water, and the shadows on them.

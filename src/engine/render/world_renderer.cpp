@@ -204,8 +204,7 @@ bool WorldRenderer::paintOnPicture(const SceneView& view, const gl::Framebuffer&
         });
         return true;
     }
-    // Every sample is covered by the sheet, the water or what is in front of them. The sheet lies
-    // under the roads, so what stands on them sinks into it as into the roads.
+    // Every sample is covered by the sheet, the water or what is in front of them.
     drawMeshesInto(band, [&] {
         glClear(GL_DEPTH_BUFFER_BIT);
         painter->paint(view, *worldShadows, {Layer::Solid});
