@@ -14,9 +14,9 @@ namespace {
 constexpr int Samples = 4;
 // In software the samples of a whole window would be a sixth of the game's memory, so the world is
 // drawn in bands. They also double the cost of a frame, and are left out while the view sweeps along
-// too fast for the steps in an edge to be seen. Without them, fewer bands take the same memory, and
-// each band adds to the work of the thread that sends the triangles.
-constexpr int SoftwareBands = 3, PlainSoftwareBands = 2;
+// too fast for the steps in an edge to be seen. Without them the whole window takes less memory than
+// the bands, and each band adds to the work of the thread that sends the triangles.
+constexpr int SoftwareBands = 3, PlainSoftwareBands = 1;
 constexpr float SweepPixelsPerFrame = 3;
 constexpr int WorldShadowTexels = 2048, StageShadowTexels = 1024;
 constexpr int PortraitPixels = 320;
