@@ -8,7 +8,6 @@
 #include "engine/world3d/camera.h"
 #include "world/map_layout.h"
 #include "world/maps_controller.h"
-#include "world/terrain/map_meshes.h"
 
 namespace haulton {
 namespace {
@@ -44,7 +43,6 @@ void CameraController::onCreate() {
     mainCam = &node().spawn<engine::Camera>("mainCam");
     mainCam->node().rotation = engine::eulerRotation(engine::Camera::TownAngles);
     mainCam->orthographicSize = _fov_target = _fov_zoom = settings->fov_default;
-    mainCam->paintedGroundTop = layer::PaintTop;
     infoCam = &ui::Builder::sheet(*node().parent(), "infoCam", ui::Layer::World);
     _lerp_lerp_fov = settings->lerp_lerp_fov;
     _lerp_translate = settings->lerp_translate;

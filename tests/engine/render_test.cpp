@@ -121,35 +121,45 @@ TEST_F(Rendering, ShadowsAfterAPanAreThoseOfAMapDrawnAfresh) {
     }
 }
 
-// While the view is still, the ground is laid from a picture of it. The frame must still be the one
-// drawn whole: the water shows through the painted ground but not over a bridge, what stands on the
-// ground is not cut, water and ground up on a roof or on a turning sail are drawn afresh, and shadows
-// and ground that change are taken again.
-TEST_F(Rendering, GroundLaidFromItsPictureLooksAsWhenDrawnWhole) {
+// While the view is still, what stands still is laid from a picture of it. The frame must still be
+// the one drawn whole: the water shows through the ground but not over a bridge, what moves is hidden
+// where it passes into what stands still, what sways, glows or lies on a roof or on a turning sail is
+// drawn afresh, and shadows and still things that change are taken again.
+TEST_F(Rendering, WhatStandsStillLaidFromItsPictureLooksAsWhenDrawnWhole) {
     static constexpr Color Water = Color::hex(0x3080d0), Deck = Color::hex(0x707070), Floor = Color::hex(0xd0d0f0);
     // The lawn lies at 0, and what stands on it a little higher.
-    constexpr float PaintTop = 0.01f;
-    Camera::main()->paintedGroundTop = PaintTop;
+    constexpr float Lift = 0.01f;
     // Near enough for a floor's height to be a pixel or two.
     Camera::main()->orthographicSize = 6;
     world->root().spawn<MeshRenderer>("river", [](MeshBuilder& mesh) {
-        mesh.addStrip({-500, 3}, {500, 3}, 4, PaintTop / 2, {Water, Surface::Water});
+        mesh.addStrip({-500, 3}, {500, 3}, 4, Lift / 2, {Water, Surface::Water});
     });
     Node& bridge = world->root()
                        .spawn<MeshRenderer>(
                            "bridge",
                            [](MeshBuilder& mesh) {
-                               mesh.addStrip({0, -1}, {0, 8}, 1.5f, 2 * PaintTop, Deck);
+                               mesh.addStrip({0, -1}, {0, 8}, 1.5f, 2 * Lift, Deck);
                            },
                            Shadow::None)
                        .node();
-    // A floor that what stands on it sinks into.
+    // A floor that what stands on it sinks into, with a lamp that glows and a bush that sways.
     world->root().spawn<MeshRenderer>("stall", [](MeshBuilder& mesh) {
         mesh.addStrip({-5, 1}, {-1, 1}, 3, 0.09f, Floor);
-        mesh.addBox({-3, PaintTop, 1}, {2.5f, 0.5f, 2}, Color::hex(0x40a0ff));
+        mesh.addBox({-3, Lift, 1}, {2.5f, 0.5f, 2}, Color::hex(0x40a0ff));
+        mesh.addBox({-3, 0.5f, 1}, {0.6f, 0.6f, 0.6f}, {Color::hex(0xffe080), Surface::Glow});
+        mesh.addBox({-4.6f, 0, 2.2f}, {0.8f, 1.4f, 0.8f}, {Color::hex(0x408030), Surface::Sway});
     });
     Node& crate = world->root().spawn<MeshRenderer>("crate", "crate s=3").node();
-    crate.position = {-3, PaintTop, -2};
+    crate.position = {-3, Lift, -2};
+    // It drives over the floor into the stall, which hides the front of it.
+    Node& cart = world->root()
+                     .spawn<MeshRenderer>(
+                         "cart",
+                         [](MeshBuilder& mesh) {
+                             mesh.addBox(Vec3(0), {1.6f, 0.8f, 1}, Color::hex(0xd04040));
+                         },
+                         Shadow::Blob)
+                     .node();
     Node& roof = world->root()
                      .spawn<MeshRenderer>("roof",
                                           [](MeshBuilder& mesh) {
@@ -157,7 +167,7 @@ TEST_F(Rendering, GroundLaidFromItsPictureLooksAsWhenDrawnWhole) {
                                               mesh.addStrip({0, -0.5f}, {0, 0.5f}, 1, 1.52f, {Water, Surface::Water});
                                           })
                      .node();
-    roof.position = {3, PaintTop, -3};
+    roof.position = {3, Lift, -3};
     Node& sail = world->root()
                      .spawn<MeshRenderer>(
                          "sail",
@@ -173,19 +183,19 @@ TEST_F(Rendering, GroundLaidFromItsPictureLooksAsWhenDrawnWhole) {
         return frameOf(afresh);
     };
     const auto expectWhole = [&](const char* after) {
-        // From the second still frame on, one band's picture is taken in each, and the next frames are
-        // laid from them.
-        for (int still = 0; still < 5; ++still) frameOf(renderer);
+        // The second still frame takes the pictures, and the next frames are laid from them.
+        for (int still = 0; still < 3; ++still) frameOf(renderer);
         for (int turn = 0; turn < 3; ++turn) {
-            // The water moves on, and the sail turns.
+            // The water moves on, the lamp glows, the bush sways, the cart drives and the sail turns.
             world->step(0.7);
+            cart.position = {-0.8f - 0.6f * static_cast<float>(turn), 0.09f, 1};
             sail.rotation = eulerRotation({0, 0, 30.f * static_cast<float>(turn)});
             const std::vector<glm::u8vec4> laid = frameOf(renderer), whole = drawnWhole();
             EXPECT_LT(unlike(laid, whole), std::ssize(whole) / 1000) << after;
         }
     };
     expectWhole("at the start");
-    crate.position = {-1, PaintTop, -4};
+    crate.position = {-1, Lift, -4};
     expectWhole("a caster moved");
     bridge.position = {2, 0, 0};
     expectWhole("the bridge moved");

@@ -40,6 +40,7 @@ struct PixelLayout {
 
 PixelLayout layoutOf(Texture::Format format) {
     if (format == Texture::Format::Depth) return {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT};
+    if (format == Texture::Format::SceneDepth) return {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT};
     if (format == Texture::Format::Red) return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
     return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
 }
@@ -138,8 +139,9 @@ Texture::Texture(glm::ivec2 size, Format format, const void* pixels)
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, stored, size.x, size.y, 0, channels, type, pixels);
+    // Depths cannot be filtered, other than when compared.
     for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, filter, format == Format::SceneDepth ? GL_NEAREST : GL_LINEAR);
     for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
     if (format == Format::Depth) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
@@ -211,6 +213,14 @@ Framebuffer::Framebuffer(const Texture& target, Texture::Format format)
     requireCompleteFramebuffer();
 }
 
+Framebuffer::Framebuffer(const Texture& colors, const Texture& depth)
+    : id(generated<glGenFramebuffers, glDeleteFramebuffers>()), extent(colors.size()) {
+    bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors.name(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.name(), 0);
+    requireCompleteFramebuffer();
+}
+
 Framebuffer::Framebuffer(glm::ivec2 size, int samples)
     : id(generated<glGenFramebuffers, glDeleteFramebuffers>()), extent(size) {
     bind();
@@ -238,11 +248,12 @@ std::vector<glm::u8vec4> Framebuffer::colors() const {
     return pixels;
 }
 
-void Framebuffer::copyInto(unsigned target, glm::ivec2 at) const {
+void Framebuffer::copyInto(unsigned target, glm::ivec2 at, bool withDepth) const {
     const glm::ivec2 end = at + extent;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glBlitFramebuffer(0, 0, extent.x, extent.y, at.x, at.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const GLbitfield copied = GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0);
+    glBlitFramebuffer(0, 0, extent.x, extent.y, at.x, at.y, end.x, end.y, copied, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 

@@ -55,8 +55,9 @@ private:
 // Filtered and clamped at the edges. Making or changing one binds it to the active unit.
 class Texture {
 public:
-    // A Depth texture is read through a sampler2DShadow.
-    enum class Format { Rgba, Red, Depth };
+    // A Depth texture is read through a sampler2DShadow. A SceneDepth one is as fine as a
+    // framebuffer's own, and read with texelFetch.
+    enum class Format { Rgba, Red, Depth, SceneDepth };
 
     Texture(glm::ivec2 size, Format format, const void* pixels = nullptr);
 
@@ -109,6 +110,8 @@ class Framebuffer {
 public:
     // Draws into a colour or depth texture, which must outlive it.
     Framebuffer(const Texture& target, Texture::Format format);
+    // Into both, which must be of the same size and outlive it.
+    Framebuffer(const Texture& colors, const Texture& depth);
     // Colour and depth of its own, multisampled unless there are 0 samples.
     Framebuffer(glm::ivec2 size, int samples);
 
@@ -117,8 +120,8 @@ public:
     // Also sets the viewport.
     void bind() const;
     // Copies the colours into another (0 is the window) and binds that. Samples are averaged, which
-    // needs a target of the same format and no offset.
-    void copyInto(unsigned target, glm::ivec2 at = {0, 0}) const;
+    // needs a target of the same format and no offset. Of the depth, one sample is taken.
+    void copyInto(unsigned target, glm::ivec2 at = {0, 0}, bool withDepth = false) const;
     // The colours, bottom row first. Binds it.
     std::vector<glm::u8vec4> colors() const;
 

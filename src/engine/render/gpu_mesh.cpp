@@ -45,7 +45,11 @@ std::vector<Slot> drawingOrder(const MeshData& mesh, const Bounds& whole) {
     for (const MeshData::Face& face : mesh.faces) {
         const Bounds box = boundsOfPoints(std::span(mesh.points).subspan(face.first, face.count));
         const bool isGround = box.max.y < GpuMesh::GroundHeight && face.normal.y > 0.99f;
-        const Layer layer = face.surface == Surface::Water ? Layer::Water : isGround ? Layer::Ground : Layer::Solid;
+        const bool stirs = face.surface == Surface::Sway || face.surface == Surface::Glow;
+        const Layer layer = face.surface == Surface::Water ? Layer::Water
+                            : isGround                     ? Layer::Ground
+                            : stirs                        ? Layer::Stirring
+                                                           : Layer::Solid;
         const bool spansCells = std::max(box.size().x, box.size().z) > CellSize;
         const glm::ivec3 cell = spansCells ? Vec3(0) : (box.center() - whole.min) / CellSize;
         slots.push_back({{layer, spansCells, cell.z, cell.x},
@@ -104,11 +108,10 @@ Bounds GpuMesh::boundsOf(Layer layer) const {
     return bounds;
 }
 
-std::size_t GpuMesh::draw(Layer layer, const Mat4& toClip, bool fromTownAngles,
-                          const std::function<bool(const Bounds&)>& keep) const {
+std::size_t GpuMesh::draw(Layer layer, const Mat4& toClip, bool fromTownAngles) const {
     std::size_t sent = 0;
     for (const Batch& batch : batches) {
-        if (batch.layer != layer || !mayBeSeen(batch.bounds, toClip) || (keep && !keep(batch.bounds))) continue;
+        if (batch.layer != layer || !mayBeSeen(batch.bounds, toClip)) continue;
         const std::size_t count = fromTownAngles ? batch.facingCount : batch.count;
         buffer.draw(batch.first, count);
         sent += count;

@@ -3,8 +3,6 @@
 #include "engine/render/gl.h"
 #include "engine/world3d/geometry.h"
 
-#include <functional>
-
 namespace engine {
 
 struct MeshData;
@@ -13,8 +11,9 @@ struct MeshData;
 class GpuMesh {
 public:
     // In the order of drawing: what covers most comes last, so that hidden pixels are not shaded.
-    // Ground casts no shadow.
-    enum class Layer { Solid, Water, Ground };
+    // Stirring faces are solid ones that move or change with the clock: they sway or glow. Ground
+    // casts no shadow.
+    enum class Layer { Solid, Stirring, Water, Ground };
     // Faces that look up from below it are ground, in the mesh's own space.
     static constexpr float GroundHeight = 0.1f;
 
@@ -25,9 +24,7 @@ public:
     Bounds boundsOf(Layer layer) const;
     // `toClip` takes the mesh into the view. Seen from the town's angles, the faces that are turned
     // away need not even be sent. Returns the number of triangles that were.
-    // Batches that `keep` turns down, given their bounds, are left out.
-    std::size_t draw(Layer layer, const Mat4& toClip, bool fromTownAngles,
-                     const std::function<bool(const Bounds&)>& keep = {}) const;
+    std::size_t draw(Layer layer, const Mat4& toClip, bool fromTownAngles) const;
 
 private:
     struct Batch {

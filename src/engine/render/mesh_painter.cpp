@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Out of the way of the units that the UI uses.
-constexpr int ShadowUnit = 7, PictureUnit = 6;
+constexpr int ShadowUnit = 7;
 // OpenGL in software sorts triangles on this thread and fills them on the others, but only starts
 // filling when it is flushed. Real hardware would be slowed down by that.
 constexpr std::size_t TrianglesPerSoftwareFlush = 5000;
@@ -53,20 +53,6 @@ void main() {
     light(world);
     gl_Position = viewProjection * vec4(swayed(world), 1.);
 })";
-
-// Where the faces are, without their light, which a picture of them holds.
-const std::string PlacingVertex = R"(
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec4 normalAndSway;
-uniform mat4 toWorld, viewProjection;
-uniform float seconds;)" + Swaying +
-                                  R"(
-void main() { gl_Position = viewProjection * vec4(swayed((toWorld * vec4(position, 1.)).xyz), 1.); })";
-
-const std::string PicturedFragment = R"(
-uniform sampler2D picture;
-out vec4 pixel;
-void main() { pixel = vec4(texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb, 1.); })";
 
 const std::string Shading = R"(
 uniform sampler2DShadow shadowMap;
@@ -148,29 +134,6 @@ gl::Program& MeshPainter::programFor(GpuMesh::Layer layer) {
 }
 
 void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows, Layers layers, float waterAlpha) {
-    paintWith(view, shadows, layers, [&](GpuMesh::Layer layer) -> gl::Program& {
-        gl::Program& program = programFor(layer);
-        if (layer == GpuMesh::Layer::Water) {
-            program.use();
-            program.set("alpha", waterAlpha);
-        }
-        return program;
-    });
-}
-
-void MeshPainter::paintFromPicture(const SceneView& view, const ShadowMap& shadows, const gl::Texture& picture,
-                                   float above) {
-    gl::Program& program = pictured ? *pictured : pictured.emplace(PlacingVertex, PicturedFragment);
-    program.use();
-    program.set("picture", PictureUnit);
-    picture.bind(PictureUnit);
-    paintWith(
-        view, shadows, {GpuMesh::Layer::Ground}, [&](GpuMesh::Layer) -> gl::Program& { return program; },
-        [&](const Mat4& toWorld, const Bounds& batch) { return batch.transformed(toWorld).max.y > above; });
-}
-
-void MeshPainter::paintWith(const SceneView& view, const ShadowMap& shadows, Layers layers,
-                            const std::function<gl::Program&(GpuMesh::Layer)>& programOf, const BatchFilter& keep) {
     shadows.texture().bind(ShadowUnit);
     const auto items = itemsInSight(view);
     std::size_t unflushed = 0;
@@ -178,17 +141,18 @@ void MeshPainter::paintWith(const SceneView& view, const ShadowMap& shadows, Lay
         gl::Program* program = nullptr;
         for (const SceneView::Item* item : items) {
             if (!item->mesh->has(layer)) continue;
-            if (!program) setView(*(program = &programOf(layer)), view, shadows);
+            if (!program) {
+                setView(*(program = &programFor(layer)), view, shadows);
+                if (layer == GpuMesh::Layer::Water) program->set("alpha", waterAlpha);
+            }
             const glm::mat3 toLocal = glm::inverse(glm::mat3(item->toWorld));
             program->set("toWorld", item->toWorld);
             program->set("normalToWorld", Mat4(glm::transpose(toLocal)));
             setMaterial(*program, layer, item->material);
             setWindingFor(item->toWorld);
             const float alignment = glm::dot(glm::normalize(toLocal * view.forward), townViewDirection());
-            const auto kept = [&](const Bounds& batch) { return keep(item->toWorld, batch); };
             unflushed +=
-                item->mesh->draw(layer, view.viewProjection * item->toWorld, view.orthographic && alignment > 0.99999f,
-                                 keep ? std::function<bool(const Bounds&)>(kept) : nullptr);
+                item->mesh->draw(layer, view.viewProjection * item->toWorld, view.orthographic && alignment > 0.99999f);
             if (unflushed < TrianglesPerSoftwareFlush || !gl::isSoftware()) continue;
             glFlush();
             unflushed = 0;

@@ -24,7 +24,6 @@ struct SceneView {
     Vec3 right{0}, up{0}, forward{0};
     bool orthographic = true;
     Color background;
-    std::optional<float> paintedGroundTop;
     float seconds = 0;
     std::vector<Item> items;
     std::vector<const ParticleSystem*> effects;

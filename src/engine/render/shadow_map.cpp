@@ -183,7 +183,8 @@ void ShadowMap::draw(std::span<const Texels> stale) {
             const Mat4 toClip = worldToClip() * casters[i].toWorld;
             program.set("toClip", toClip);
             setWindingFor(casters[i].toWorld);
-            casters[i].mesh->draw(GpuMesh::Layer::Solid, toPiece * toClip, false);
+            for (const auto layer : {GpuMesh::Layer::Solid, GpuMesh::Layer::Stirring})
+                casters[i].mesh->draw(layer, toPiece * toClip, false);
         }
     };
     for (const Texels& part : stale) {

@@ -14,8 +14,9 @@ namespace {
 constexpr int Samples = 4;
 // In software the samples of a whole window would be a sixth of the game's memory, so the world is
 // drawn in bands. They also double the cost of a frame, and are left out while the view sweeps along
-// too fast for the steps in an edge to be seen. Without them the whole window takes less memory than
-// the bands, and each band adds to the work of the thread that sends the triangles.
+// too fast for the steps in an edge to be seen. Without them the whole window is drawn at once, into
+// the picture of what stands still, for each band adds to the work of the thread that sends the
+// triangles.
 constexpr int SoftwareBands = 3, PlainSoftwareBands = 1;
 constexpr float SweepPixelsPerFrame = 3;
 constexpr int WorldShadowTexels = 2048, StageShadowTexels = 1024;
@@ -125,7 +126,6 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     if (!painter) painter.emplace();
     if (!worldShadows) worldShadows.emplace(WorldShadowTexels);
     if (!windowHasAlpha) windowHasAlpha = integer(GL_ALPHA_BITS) > 0;
-    hasTakenPicture = false;
     worldShadows->update(view);
     const int usualSamples = gl::isSoftware() && isSweeping(view, size) ? 0 : Samples;
     const int wanted = std::min(samples.value_or(usualSamples), integer(GL_MAX_SAMPLES));
@@ -133,11 +133,11 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     const int rows = (size.y + bands - 1) / bands;
     const bool isStill = lastViewProjection == view.viewProjection && wanted > 0;
     lastViewProjection = view.viewProjection;
-    if (isStill) grounds.resize(bands);
+    if (!still || still->size() != size) still.emplace(size, (size.y + SoftwareBands - 1) / SoftwareBands);
     for (int band = 0; band < bands; ++band) {
         const int row = band * rows;
         view.viewProjection = croppedTo(row, rows, size.y) * *lastViewProjection;
-        const gl::Framebuffer& painted = paintBand(view, {size.x, rows}, wanted, isStill ? &grounds[band] : nullptr);
+        const gl::Framebuffer& painted = paintBand(view, {size.x, rows}, wanted, isStill ? band : -1);
         painted.copyInto(0, {0, row});
     }
     glViewport(0, 0, size.x, size.y);
@@ -162,59 +162,57 @@ bool WorldRenderer::isSweeping(const SceneView& view, glm::ivec2 size) const {
     return glm::length(Vec2(before - corner) * Vec2(size) / 2.f) > SweepPixelsPerFrame;
 }
 
-const gl::Framebuffer& WorldRenderer::paintBand(const SceneView& view, glm::ivec2 size, int samples,
-                                                BandGround* ground) {
+const gl::Framebuffer& WorldRenderer::paintBand(const SceneView& view, glm::ivec2 size, int samples, int band) {
     if (samples == 0) {
-        if (!plainBand || plainBand->size() != size) plainBand.emplace(size, 0);
-        paint(view, *worldShadows, *plainBand);
-        return *plainBand;
+        const gl::Framebuffer& whole = still->whole();
+        paint(view, *worldShadows, whole);
+        return whole;
     }
     if (std::exchange(bandSamples, samples) != samples || smoothBand->texture.size() != size)
         smoothBand.emplace(size, samples);
-    const gl::Framebuffer& band = smoothBand->multisampled;
-    if (!ground || !paintOnPicture(view, band, *ground)) paint(view, *worldShadows, band);
-    band.copyInto(smoothBand->resolved.name());
+    const gl::Framebuffer& multisampled = smoothBand->multisampled;
+    if (band < 0 || !paintOnPicture(view, multisampled, band)) paint(view, *worldShadows, multisampled);
+    multisampled.copyInto(smoothBand->resolved.name());
     return smoothBand->resolved;
 }
 
-// A ground that has stayed the same for a frame is likely to stay so: only then is its picture taken,
-// and of one band in a frame, so that the cost is spread.
-bool WorldRenderer::paintOnPicture(const SceneView& view, const gl::Framebuffer& band, BandGround& ground) {
+// A picture is taken on the first frame of a still view, and again when what stands still or its
+// shadows change. Taking it costs about as much as drawing the band without it.
+bool WorldRenderer::paintOnPicture(const SceneView& view, const gl::Framebuffer& multisampled, int band) {
     using Layer = GpuMesh::Layer;
-    // Where a picture is taken, the water leaves no alpha in the window.
-    if (!view.paintedGroundTop || !view.orthographic || view.forward.y >= 0 || *windowHasAlpha) return false;
-    auto sight = GroundPicture::sightOf(view, band.size(), worldShadows->drawings());
-    const bool isSteady = std::exchange(ground.lastSight, sight) == sight;
-    if (!ground.picture || ground.picture->size() != band.size()) ground.picture.emplace(band.size());
-    GroundPicture& picture = *ground.picture;
-    const SceneView lying = GroundPicture::lyingOf(view, Layer::Ground);
-    if (!picture.shows(sight)) {
-        if (!isSteady || std::exchange(hasTakenPicture, true)) return false;
-        // The ground first, then the rest on it as usual. Only the picture's alpha tells where the
-        // water covers the ground; the window has none.
-        drawMeshesInto(band, [&] {
+    // A graphics card draws all of it in less time than it takes to lay. Where a picture is taken,
+    // the water leaves no alpha in the window.
+    if (!gl::isSoftware() || *windowHasAlpha) return false;
+    auto sight = StillPicture::sightOf(view, worldShadows->drawings());
+    const SceneView lyingWater = StillPicture::stillOf(view, Layer::Water);
+    const auto paintMoving = [&] {
+        for (const Layer layer : {Layer::Solid, Layer::Ground})
+            painter->paint(StillPicture::stillOf(view, layer, false), *worldShadows, {layer});
+        painter->paint(view, *worldShadows, {Layer::Stirring});
+        painter->paint(StillPicture::stillOf(view, Layer::Water, false), *worldShadows, {Layer::Water});
+        patches.paint(view);
+    };
+    if (!still->shows(band, sight)) {
+        drawMeshesInto(multisampled, [&] {
             clearTo(view.background);
-            painter->paint(lying, *worldShadows, {Layer::Ground});
-            painter->paint(GroundPicture::lyingOf(view, Layer::Water), *worldShadows, {Layer::Water}, 0);
-            picture.take(band, std::move(sight));
-            painter->paint(view, *worldShadows, {Layer::Solid});
-            painter->paint(GroundPicture::lyingOf(view, Layer::Ground, false), *worldShadows, {Layer::Ground});
-            painter->paint(GroundPicture::lyingOf(view, Layer::Water, false), *worldShadows, {Layer::Water});
-            patches.paint(view);
+            for (const Layer layer : {Layer::Solid, Layer::Ground})
+                painter->paint(StillPicture::stillOf(view, layer), *worldShadows, {layer});
+            // Without alpha, which marks where only the water shows; it is drawn afresh there.
+            painter->paint(lyingWater, *worldShadows, {Layer::Water}, 0);
+            still->take(band, multisampled, std::move(sight));
+            painter->paint(lyingWater, *worldShadows, {Layer::Water});
+            paintMoving();
         });
         return true;
     }
-    // Every sample is covered by the sheet, the water or what is in front of them.
-    drawMeshesInto(band, [&] {
+    // The lying water shows where the picture leaves it a hole, and there only: at the edges of the
+    // water, the picture holds the colours of both.
+    drawMeshesInto(multisampled, [&] {
         glClear(GL_DEPTH_BUFFER_BIT);
-        painter->paint(view, *worldShadows, {Layer::Solid});
-        painter->paint(GroundPicture::lyingOf(view, Layer::Ground, false), *worldShadows, {Layer::Ground});
-        painter->paintFromPicture(GroundPicture::floorsOf(lying), *worldShadows, picture.texture(),
-                                  *view.paintedGroundTop);
-        picture.lay(view, *view.paintedGroundTop);
+        painter->paint(lyingWater, *worldShadows, {Layer::Water});
+        still->lay(band);
         glEnable(GL_CULL_FACE);
-        painter->paint(view, *worldShadows, {Layer::Water});
-        patches.paint(view);
+        paintMoving();
     });
     return true;
 }
@@ -260,7 +258,6 @@ SceneView WorldRenderer::viewOf(const Camera& camera, const Stage* stage, glm::i
                    .forward = camera.forward(),
                    .orthographic = camera.orthographic,
                    .background = camera.background,
-                   .paintedGroundTop = stage ? std::nullopt : camera.paintedGroundTop,
                    .seconds = static_cast<float>(std::fmod(time().elapsed, ClockPeriod))};
     for (MeshRenderer* renderer : Roster<MeshRenderer>::active()) {
         if (renderer->node().getInParents<Stage>() != stage) continue;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/base/date_time.h"
-#include "engine/render/ground_picture.h"
 #include "engine/render/mesh_cache.h"
 #include "engine/render/mesh_painter.h"
 #include "engine/render/patch_painter.h"
 #include "engine/render/pictures.h"
 #include "engine/render/shadow_map.h"
+#include "engine/render/still_picture.h"
 
 #include <chrono>
 
@@ -39,18 +39,13 @@ private:
         DateTime lastDrawn;
     };
 
-    struct BandGround {
-        std::optional<GroundPicture> picture;
-        std::optional<GroundPicture::Sight> lastSight;
-    };
-
     // The stage is null for the world.
     SceneView viewOf(const Camera& camera, const Stage* stage, glm::ivec2 size);
     bool isSweeping(const SceneView& view, glm::ivec2 size) const;
-    // The ground is null while the view moves.
-    const gl::Framebuffer& paintBand(const SceneView& view, glm::ivec2 size, int samples, BandGround* ground);
-    // False when the ground is drawn with the rest.
-    bool paintOnPicture(const SceneView& view, const gl::Framebuffer& band, BandGround& ground);
+    // The band is -1 while the view moves.
+    const gl::Framebuffer& paintBand(const SceneView& view, glm::ivec2 size, int samples, int band);
+    // False when what stands still is drawn with the rest.
+    bool paintOnPicture(const SceneView& view, const gl::Framebuffer& multisampled, int band);
     void paint(const SceneView& view, const ShadowMap& shadows, const gl::Framebuffer& target);
     void paintCanvas(const SceneView& view, const Canvas& canvas);
 
@@ -60,9 +55,7 @@ private:
     std::optional<MeshPainter> painter;
     std::optional<Canvas> smoothBand;
     int bandSamples = 0;
-    std::optional<gl::Framebuffer> plainBand;
-    std::vector<BandGround> grounds;
-    bool hasTakenPicture = false;
+    std::optional<StillPicture> still;
     std::optional<bool> windowHasAlpha;
     std::optional<ShadowMap> worldShadows, stageShadows;
     std::map<const Stage*, Canvas> canvases;

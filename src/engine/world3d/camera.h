@@ -24,9 +24,6 @@ public:
     // How far it sees. An orthographic camera sees as far behind itself, so it may sit on the ground.
     float range = 250;
     Color background = Color::hex(0x8fd162);
-    // Ground that lies below this height is only paint, which nothing stands in and which all water
-    // covers. While the view is still, it is drawn from a picture as a flat sheet at that height.
-    std::optional<float> paintedGroundTop;
     // Where its picture is shown (x, y, width, height), if not on the whole screen.
     std::optional<Vec4> viewport;
 

@@ -13,9 +13,6 @@ namespace haulton {
 namespace layer {
 inline constexpr float Ground = -0.036f, Tint = -0.032f, Patch = -0.03f, Shore = -0.018f, Water = -0.014f,
                        Field = -0.004f, Pavement = 0.006f, Kerb = 0.014f, Road = 0.022f, Marking = 0.03f;
-// Below it lie only the land's paint and the water, the top of which is three steps above Water;
-// fields, rail bridges and all that stands are above it.
-inline constexpr float PaintTop = -0.007f;
 } // namespace layer
 
 // The land with its shores, fields and railway.

@@ -1,0 +1,114 @@
+#include "engine/render/still_picture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Out of the way of the units that the UI uses, and of the shadow map's.
+constexpr int ColorUnit = 5, DepthUnit = 6;
+
+constexpr auto VertexShader = R"(
+layout(location = 0) in vec2 position;
+void main() { gl_Position = vec4(position, 0., 1.); })";
+
+// A pixel whose samples all held water shows the water drawn afresh. The picture holds the depth of
+// one sample of each pixel; the others lie up to three quarters of a pixel from it, and on a slanting
+// face may be that much of its slope nearer. So it is laid that much deeper, lest what is drawn afresh
+// just in front of a face, such as a pool on a roof, be hidden at some samples.
+constexpr auto FragmentShader = R"(
+uniform sampler2D picture;
+uniform highp sampler2D depths;
+// The band's first and last row in the picture.
+uniform int firstRow, lastRow;
+out vec4 pixel;
+float depthAt(ivec2 at) { return texelFetch(depths, at, 0).r; }
+bool isOutside(ivec2 at) { return at.x < 0 || at.x >= textureSize(depths, 0).x || at.y < firstRow || at.y > lastRow; }
+// The least change to a neighbour on either side, so that an edge beside the pixel does not count.
+float slope(ivec2 at, ivec2 step, float here) {
+    ivec2 ahead = at + step, behind = at - step;
+    float up = isOutside(ahead) ? 1. : abs(depthAt(ahead) - here);
+    return min(up, isOutside(behind) ? 1. : abs(here - depthAt(behind)));
+}
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy) + ivec2(0, firstRow);
+    vec4 seen = texelFetch(picture, at, 0);
+    if (seen.a < .125) discard;
+    pixel = vec4(seen.rgb, 1.);
+    float here = depthAt(at);
+    gl_FragDepth = here + .75 * (slope(at, ivec2(1, 0), here) + slope(at, ivec2(0, 1), here));
+})";
+
+bool isInPicture(const SceneView::Item& item, GpuMesh::Layer layer) {
+    using Layer = GpuMesh::Layer;
+    if (!item.mesh->has(layer)) return false;
+    if (layer == Layer::Solid) return StillPicture::standsStill(item);
+    if (layer == Layer::Ground) return StillPicture::standsStill(item) || StillPicture::liesOnGround(item, layer);
+    return layer == Layer::Water && StillPicture::liesOnGround(item, layer);
+}
+
+} // namespace
+
+StillPicture::Sight StillPicture::sightOf(const SceneView& view, unsigned shadowDrawings) {
+    using Layer = GpuMesh::Layer;
+    Sight sight{view.viewProjection, {}, shadowDrawings};
+    for (const auto& item : view.items)
+        if (std::ranges::any_of(std::initializer_list{Layer::Solid, Layer::Water, Layer::Ground},
+                                [&](Layer layer) { return isInPicture(item, layer); }))
+            sight.items.emplace_back(item.mesh.get(), item.toWorld);
+    return sight;
+}
+
+bool StillPicture::liesOnGround(const SceneView::Item& item, GpuMesh::Layer layer) {
+    if (!item.mesh->has(layer)) return false;
+    const Bounds bounds = item.mesh->boundsOf(layer).transformed(item.toWorld);
+    return bounds.max.y < GpuMesh::GroundHeight && bounds.size().y < GpuMesh::GroundHeight;
+}
+
+SceneView StillPicture::stillOf(const SceneView& view, GpuMesh::Layer layer, bool still) {
+    SceneView some = view;
+    std::erase_if(some.items,
+                  [&](const auto& item) { return !item.mesh->has(layer) || isInPicture(item, layer) != still; });
+    return some;
+}
+
+StillPicture::StillPicture(glm::ivec2 pixels, int bandRows)
+    : colors(pixels, gl::Texture::Format::Rgba), depths(pixels, gl::Texture::Format::SceneDepth),
+      target(colors, depths), rows(bandRows), bandColors({pixels.x, rows}, gl::Texture::Format::Rgba),
+      bandDepths({pixels.x, rows}, gl::Texture::Format::SceneDepth), resolved(bandColors, bandDepths),
+      shown((pixels.y + rows - 1) / rows) {}
+
+const gl::Framebuffer& StillPicture::whole() {
+    std::ranges::fill(shown, std::nullopt);
+    return target;
+}
+
+void StillPicture::take(int band, const gl::Framebuffer& multisampled, Sight sight) {
+    multisampled.copyInto(resolved.name(), {0, 0}, true);
+    resolved.copyInto(target.name(), {0, band * rows}, true);
+    multisampled.bind();
+    shown[band] = std::move(sight);
+}
+
+void StillPicture::lay(int band) {
+    if (!program) {
+        program.emplace(VertexShader, FragmentShader);
+        sheet.emplace(sizeof(Vec2), std::initializer_list<gl::Buffer::Attribute>{{2, gl::Buffer::Type::Float, 0}});
+        sheet->setVertices(std::vector<Vec2>{{-1, -1}, {3, -1}, {-1, 3}});
+    }
+    program->use();
+    program->set("picture", ColorUnit);
+    program->set("depths", DepthUnit);
+    program->set("firstRow", band * rows);
+    program->set("lastRow", std::min(band * rows + rows, size().y) - 1);
+    colors.bind(ColorUnit);
+    depths.bind(DepthUnit);
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_ALWAYS);
+    sheet->draw(0, 3);
+    glDepthFunc(GL_LESS);
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/scene_view.h"
+
+namespace engine {
+
+// In software a frame costs what its triangles and pixels cost, and most of them stand still: the
+// land in its many layers, the roads and every building. While the view is still they look the same
+// from frame to frame, so each band of them is drawn once into a picture of the window with its
+// depths, and each frame lays it in one pass; only what moves, sways, glows or ripples is drawn afresh
+// over it, hidden where it passes behind what stands still. While the view moves, the same picture is
+// where the whole window is drawn without samples, which costs no more memory.
+class StillPicture {
+public:
+    // What a band of the picture depends on: the view, what stands still in it, and the shadows on them.
+    struct Sight {
+        Mat4 viewProjection{1};
+        std::vector<std::pair<const GpuMesh*, Mat4>> items;
+        unsigned shadowDrawings = 0;
+        bool operator==(const Sight&) const = default;
+    };
+    static Sight sightOf(const SceneView& view, unsigned shadowDrawings);
+    // The ground of what moves is still when it lies on the land; ground or water that is raised, such
+    // as a pool on a roof, is drawn afresh, and so is all other water.
+    static bool liesOnGround(const SceneView::Item& item, GpuMesh::Layer layer);
+    // What casts a real shadow stands still, or else all shadows are drawn again.
+    static bool standsStill(const SceneView::Item& item) { return item.shadow == Shadow::Cast; }
+    // The items that have the layer in the picture, or the others that have it.
+    static SceneView stillOf(const SceneView& view, GpuMesh::Layer layer, bool still = true);
+
+    StillPicture(glm::ivec2 pixels, int bandRows);
+
+    glm::ivec2 size() const { return colors.size(); }
+    // Colours and depths of the whole window, drawn while the view moves. It then shows nothing.
+    const gl::Framebuffer& whole();
+    bool shows(int band, const Sight& sight) const { return shown[band] == sight; }
+    // From a multisampled band into which all that is still was drawn, the lying water with its
+    // colours but no alpha. Binds the band again.
+    void take(int band, const gl::Framebuffer& multisampled, Sight sight);
+    // A band into the bound one, over all that is in it, but where it shows only lying water. Leaves
+    // depth testing on and culling off.
+    void lay(int band);
+
+private:
+    gl::Texture colors, depths;
+    gl::Framebuffer target;
+    int rows;
+    // A band's samples must be averaged into a picture of its size before they can be moved.
+    gl::Texture bandColors, bandDepths;
+    gl::Framebuffer resolved;
+    std::vector<std::optional<Sight>> shown;
+    std::optional<gl::Program> program;
+    std::optional<gl::Buffer> sheet;
+};
+
+} // namespace engine
