@@ -110,7 +110,7 @@ class Framebuffer {
 public:
     // Draws into a colour or depth texture, which must outlive it.
     Framebuffer(const Texture& target, Texture::Format format);
-    // Into both, which must be of the same size and outlive it.
+    // Into colours and a SceneDepth texture, which must be of the same size and outlive it.
     Framebuffer(const Texture& colors, const Texture& depth);
     // Colour and depth of its own, multisampled unless there are 0 samples.
     Framebuffer(glm::ivec2 size, int samples);

@@ -53,7 +53,7 @@ bool isInPicture(const SceneView::Item& item, GpuMesh::Layer layer) {
 
 StillPicture::Sight StillPicture::sightOf(const SceneView& view, unsigned shadowDrawings) {
     using Layer = GpuMesh::Layer;
-    Sight sight{view.viewProjection, {}, shadowDrawings};
+    Sight sight{{}, shadowDrawings};
     for (const auto& item : view.items)
         if (std::ranges::any_of(std::initializer_list{Layer::Solid, Layer::Water, Layer::Ground},
                                 [&](Layer layer) { return isInPicture(item, layer); }))
@@ -76,20 +76,24 @@ SceneView StillPicture::stillOf(const SceneView& view, GpuMesh::Layer layer, boo
 
 StillPicture::StillPicture(glm::ivec2 pixels, int bandRows)
     : colors(pixels, gl::Texture::Format::Rgba), depths(pixels, gl::Texture::Format::SceneDepth),
-      target(colors, depths), rows(bandRows), bandColors({pixels.x, rows}, gl::Texture::Format::Rgba),
-      bandDepths({pixels.x, rows}, gl::Texture::Format::SceneDepth), resolved(bandColors, bandDepths),
-      shown((pixels.y + rows - 1) / rows) {}
+      target(colors, depths), rows(bandRows), shown((pixels.y + rows - 1) / rows) {}
 
 const gl::Framebuffer& StillPicture::whole() {
     std::ranges::fill(shown, std::nullopt);
     return target;
 }
 
-void StillPicture::take(int band, const gl::Framebuffer& multisampled, Sight sight) {
+bool StillPicture::shows(int band, const Mat4& viewProjection, const Sight& sight) const {
+    return shown[band] && shown[band]->viewProjection == viewProjection && shown[band]->sight == sight;
+}
+
+void StillPicture::take(int band, const gl::Framebuffer& multisampled, const gl::Framebuffer& resolved,
+                        const Mat4& viewProjection, const Sight& sight) {
+    // Samples can only be averaged into a picture of the same size and place.
     multisampled.copyInto(resolved.name(), {0, 0}, true);
     resolved.copyInto(target.name(), {0, band * rows}, true);
     multisampled.bind();
-    shown[band] = std::move(sight);
+    shown[band] = Shown{viewProjection, sight};
 }
 
 void StillPicture::lay(int band) {

@@ -12,9 +12,9 @@ namespace engine {
 // where the whole window is drawn without samples, which costs no more memory.
 class StillPicture {
 public:
-    // What a band of the picture depends on: the view, what stands still in it, and the shadows on them.
+    // What a band of the picture depends on, besides the view: what stands still in it, and the
+    // shadows on them.
     struct Sight {
-        Mat4 viewProjection{1};
         std::vector<std::pair<const GpuMesh*, Mat4>> items;
         unsigned shadowDrawings = 0;
         bool operator==(const Sight&) const = default;
@@ -33,22 +33,25 @@ public:
     glm::ivec2 size() const { return colors.size(); }
     // Colours and depths of the whole window, drawn while the view moves. It then shows nothing.
     const gl::Framebuffer& whole();
-    bool shows(int band, const Sight& sight) const { return shown[band] == sight; }
+    bool shows(int band, const Mat4& viewProjection, const Sight& sight) const;
     // From a multisampled band into which all that is still was drawn, the lying water with its
-    // colours but no alpha. Binds the band again.
-    void take(int band, const gl::Framebuffer& multisampled, Sight sight);
-    // A band into the bound one, over all that is in it, but where it shows only lying water. Leaves
-    // depth testing on and culling off.
+    // colours but no alpha. Its samples are first averaged into `resolved`, of its size and with
+    // colours and depths. Binds the multisampled band again.
+    void take(int band, const gl::Framebuffer& multisampled, const gl::Framebuffer& resolved,
+              const Mat4& viewProjection, const Sight& sight);
+    // A band into the bound one, over all that is in it, but where it shows only lying water, which is
+    // to be drawn before it. Leaves depth testing on and culling off.
     void lay(int band);
 
 private:
     gl::Texture colors, depths;
     gl::Framebuffer target;
     int rows;
-    // A band's samples must be averaged into a picture of its size before they can be moved.
-    gl::Texture bandColors, bandDepths;
-    gl::Framebuffer resolved;
-    std::vector<std::optional<Sight>> shown;
+    struct Shown {
+        Mat4 viewProjection;
+        Sight sight;
+    };
+    std::vector<std::optional<Shown>> shown;
     std::optional<gl::Program> program;
     std::optional<gl::Buffer> sheet;
 };

@@ -19,6 +19,7 @@ constexpr int Samples = 4;
 // triangles.
 constexpr int SoftwareBands = 3, PlainSoftwareBands = 1;
 constexpr float SweepPixelsPerFrame = 3;
+constexpr int FramesBeforePictures = 2;
 constexpr int WorldShadowTexels = 2048, StageShadowTexels = 1024;
 constexpr int PortraitPixels = 320;
 constexpr std::chrono::milliseconds TimeForPictures{6};
@@ -114,6 +115,10 @@ WorldRenderer::Canvas::Canvas(glm::ivec2 size, int samples)
     : texture(size, gl::Texture::Format::Rgba), resolved(texture, gl::Texture::Format::Rgba),
       multisampled(size, samples) {}
 
+WorldRenderer::Band::Band(glm::ivec2 size, int samples)
+    : colors(size, gl::Texture::Format::Rgba), depths(size, gl::Texture::Format::SceneDepth), resolved(colors, depths),
+      multisampled(size, samples) {}
+
 void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
@@ -131,7 +136,16 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     const int wanted = std::min(samples.value_or(usualSamples), integer(GL_MAX_SAMPLES));
     const int bands = !gl::isSoftware() ? 1 : wanted > 0 ? SoftwareBands : PlainSoftwareBands;
     const int rows = (size.y + bands - 1) / bands;
-    const bool isStill = lastViewProjection == view.viewProjection && wanted > 0;
+    // What stands still is laid from pictures once it and the view have stayed the same for a frame. A
+    // graphics card draws all of it in less time than it takes to lay. Where a picture is taken, the
+    // water leaves no alpha in the window. The driver takes tens of milliseconds to make ready for the
+    // first picture, which would slow down the start; so the city's first frames come before it.
+    worldFrames = std::min(worldFrames + 1, FramesBeforePictures + 1);
+    const bool takesPictures = gl::isSoftware() && !*windowHasAlpha && worldFrames > FramesBeforePictures;
+    auto sight = takesPictures ? StillPicture::sightOf(view, worldShadows->drawings()) : StillPicture::Sight{};
+    const bool isSteady = lastSight == sight && lastViewProjection == view.viewProjection;
+    const bool isStill = takesPictures && wanted > 0 && isSteady;
+    lastSight = std::move(sight);
     lastViewProjection = view.viewProjection;
     if (!still || still->size() != size) still.emplace(size, (size.y + SoftwareBands - 1) / SoftwareBands);
     for (int band = 0; band < bands; ++band) {
@@ -168,22 +182,20 @@ const gl::Framebuffer& WorldRenderer::paintBand(const SceneView& view, glm::ivec
         paint(view, *worldShadows, whole);
         return whole;
     }
-    if (std::exchange(bandSamples, samples) != samples || smoothBand->texture.size() != size)
+    if (std::exchange(bandSamples, samples) != samples || smoothBand->colors.size() != size)
         smoothBand.emplace(size, samples);
     const gl::Framebuffer& multisampled = smoothBand->multisampled;
-    if (band < 0 || !paintOnPicture(view, multisampled, band)) paint(view, *worldShadows, multisampled);
+    if (band < 0)
+        paint(view, *worldShadows, multisampled);
+    else
+        paintOnPicture(view, multisampled, band);
     multisampled.copyInto(smoothBand->resolved.name());
     return smoothBand->resolved;
 }
 
-// A picture is taken on the first frame of a still view, and again when what stands still or its
-// shadows change. Taking it costs about as much as drawing the band without it.
-bool WorldRenderer::paintOnPicture(const SceneView& view, const gl::Framebuffer& multisampled, int band) {
+// Taking a picture costs about as much as drawing the band without it.
+void WorldRenderer::paintOnPicture(const SceneView& view, const gl::Framebuffer& multisampled, int band) {
     using Layer = GpuMesh::Layer;
-    // A graphics card draws all of it in less time than it takes to lay. Where a picture is taken,
-    // the water leaves no alpha in the window.
-    if (!gl::isSoftware() || *windowHasAlpha) return false;
-    auto sight = StillPicture::sightOf(view, worldShadows->drawings());
     const SceneView lyingWater = StillPicture::stillOf(view, Layer::Water);
     const auto paintMoving = [&] {
         for (const Layer layer : {Layer::Solid, Layer::Ground})
@@ -192,18 +204,18 @@ bool WorldRenderer::paintOnPicture(const SceneView& view, const gl::Framebuffer&
         painter->paint(StillPicture::stillOf(view, Layer::Water, false), *worldShadows, {Layer::Water});
         patches.paint(view);
     };
-    if (!still->shows(band, sight)) {
+    if (!still->shows(band, view.viewProjection, *lastSight)) {
         drawMeshesInto(multisampled, [&] {
             clearTo(view.background);
             for (const Layer layer : {Layer::Solid, Layer::Ground})
                 painter->paint(StillPicture::stillOf(view, layer), *worldShadows, {layer});
             // Without alpha, which marks where only the water shows; it is drawn afresh there.
             painter->paint(lyingWater, *worldShadows, {Layer::Water}, 0);
-            still->take(band, multisampled, std::move(sight));
+            still->take(band, multisampled, smoothBand->resolved, view.viewProjection, *lastSight);
             painter->paint(lyingWater, *worldShadows, {Layer::Water});
             paintMoving();
         });
-        return true;
+        return;
     }
     // The lying water shows where the picture leaves it a hole, and there only: at the edges of the
     // water, the picture holds the colours of both.
@@ -214,7 +226,6 @@ bool WorldRenderer::paintOnPicture(const SceneView& view, const gl::Framebuffer&
         glEnable(GL_CULL_FACE);
         paintMoving();
     });
-    return true;
 }
 
 const gl::Texture* WorldRenderer::portrait(const std::string& model) {

@@ -34,6 +34,13 @@ private:
         gl::Framebuffer resolved, multisampled;
         bool used = true;
     };
+    // A band of the window, and its samples averaged, with the depths of one of them.
+    struct Band {
+        Band(glm::ivec2 size, int samples);
+
+        gl::Texture colors, depths;
+        gl::Framebuffer resolved, multisampled;
+    };
     struct Portrait {
         gl::Texture texture;
         DateTime lastDrawn;
@@ -44,8 +51,7 @@ private:
     bool isSweeping(const SceneView& view, glm::ivec2 size) const;
     // The band is -1 while the view moves.
     const gl::Framebuffer& paintBand(const SceneView& view, glm::ivec2 size, int samples, int band);
-    // False when what stands still is drawn with the rest.
-    bool paintOnPicture(const SceneView& view, const gl::Framebuffer& multisampled, int band);
+    void paintOnPicture(const SceneView& view, const gl::Framebuffer& multisampled, int band);
     void paint(const SceneView& view, const ShadowMap& shadows, const gl::Framebuffer& target);
     void paintCanvas(const SceneView& view, const Canvas& canvas);
 
@@ -53,9 +59,11 @@ private:
     PatchPainter patches;
     // Each is made when first needed.
     std::optional<MeshPainter> painter;
-    std::optional<Canvas> smoothBand;
+    std::optional<Band> smoothBand;
     int bandSamples = 0;
     std::optional<StillPicture> still;
+    std::optional<StillPicture::Sight> lastSight;
+    int worldFrames = 0;
     std::optional<bool> windowHasAlpha;
     std::optional<ShadowMap> worldShadows, stageShadows;
     std::map<const Stage*, Canvas> canvases;
