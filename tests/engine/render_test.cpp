@@ -232,6 +232,34 @@ TEST_F(Rendering, APortraitUnseenForAMinuteIsLetGoAndDrawnAgainWhenAskedFor) {
     EXPECT_TRUE(pixelOf(*again, {0.45f, 0.45f}).r > 140);
 }
 
+// What waits to come into view is built a frame or more before it does while the view moves, and
+// only once; while the view is still, nothing is built that is not seen.
+TEST_F(Rendering, WhatIsAboutToComeIntoAMovingViewIsBuiltAheadOnce) {
+    Camera& camera = *Camera::main();
+    camera.orthographicSize = 6;
+    int builds = 0;
+    // Just past the right edge of the view, which is 6 * 16 / 9 wide on each side.
+    const Vec3 place = camera.right() * 12.f;
+    auto& stall = world->root().spawn<MeshRenderer>("stall", [&](MeshBuilder& mesh) {
+        ++builds;
+        mesh.addBox(place, Vec3(1), Color::hex(0xc04040));
+    });
+    stall.waitsInside = Bounds::around(place, Vec3(1));
+    const Vec3 start = camera.node().position;
+    const auto frame = [&](float along) {
+        camera.node().position = start + camera.right() * along;
+        renderer.draw();
+    };
+    for (int still = 0; still < 3; ++still) frame(0);
+    EXPECT_EQ(builds, 0) << "built while the view was still";
+    frame(0.1f);
+    EXPECT_EQ(builds, 1) << "not built ahead while the view moved";
+    frame(2.f);
+    frame(3.f);
+    EXPECT_NE(drawnAt(place), glm::ivec4(Sunlit)) << "not shown once in view";
+    EXPECT_EQ(builds, 1);
+}
+
 TEST_F(Rendering, AMissingModelIsLoggedOnceAndTheFrameIsStillDrawn) {
     world->root().spawn<MeshRenderer>("ghost", "ghost", Shadow::Blob);
     renderer.draw();

@@ -23,14 +23,28 @@ MeshData buildMesh(const MeshRecipe& recipe, const Palette& overrides) {
 std::shared_ptr<const GpuMesh> MeshCache::meshOf(MeshRenderer& renderer) {
     const auto& recipe = renderer.recipe();
     if (!recipe) return nullptr;
+    bool isBuilt = false;
+    return entryOf(renderer, recipe, isBuilt).mesh;
+}
+
+bool MeshCache::prepare(MeshRenderer& renderer) {
+    const auto& recipe = renderer.recipe();
+    bool isBuilt = false;
+    if (recipe) entryOf(renderer, recipe, isBuilt);
+    return isBuilt;
+}
+
+MeshCache::Entry& MeshCache::entryOf(MeshRenderer& renderer, const std::shared_ptr<const MeshRecipe>& recipe,
+                                     bool& isBuilt) {
     const PaletteOverride* palette = renderer.node().getInParents<PaletteOverride>();
     Entry& entry = entries[{recipe.get(), palette}];
-    if (!entry.mesh || entry.palette.get() != palette) {
+    isBuilt = !entry.mesh || entry.palette.get() != palette;
+    if (isBuilt) {
         const MeshData built = buildMesh(*recipe, palette ? palette->colors : Palette());
         entry = {recipe, palette, std::make_shared<const GpuMesh>(built)};
     }
     entry.idleFrames = 0;
-    return entry.mesh;
+    return entry;
 }
 
 void MeshCache::endFrame() {

@@ -16,6 +16,8 @@ class MeshCache {
 public:
     // Null when the renderer shows nothing.
     std::shared_ptr<const GpuMesh> meshOf(MeshRenderer& renderer);
+    // Builds the mesh ahead of need, unless it is built. False when there was nothing to build.
+    bool prepare(MeshRenderer& renderer);
     void endFrame();
 
 private:
@@ -26,6 +28,8 @@ private:
         std::shared_ptr<const GpuMesh> mesh;
         int idleFrames = 0;
     };
+
+    Entry& entryOf(MeshRenderer& renderer, const std::shared_ptr<const MeshRecipe>& recipe, bool& isBuilt);
 
     std::map<std::pair<const MeshRecipe*, const PaletteOverride*>, Entry> entries;
 };

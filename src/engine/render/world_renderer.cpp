@@ -20,6 +20,8 @@ constexpr int Samples = 4;
 constexpr int SoftwareBands = 3, PlainSoftwareBands = 1;
 constexpr float SweepPixelsPerFrame = 3;
 constexpr int FramesBeforePictures = 2;
+// How much wider than the view is what is built ahead while it moves.
+constexpr float AheadShare = 1.5f;
 constexpr int WorldShadowTexels = 2048, StageShadowTexels = 1024;
 constexpr int PortraitPixels = 320;
 constexpr std::chrono::milliseconds TimeForPictures{6};
@@ -270,10 +272,18 @@ SceneView WorldRenderer::viewOf(const Camera& camera, const Stage* stage, glm::i
                    .orthographic = camera.orthographic,
                    .background = camera.background,
                    .seconds = static_cast<float>(std::fmod(time().elapsed, ClockPeriod))};
+    // While the view moves, what is about to come into it is built ahead, one a frame, so that a pan
+    // seldom pays for several at once.
+    bool hasBuiltAhead = stage || !lastViewProjection || *lastViewProjection == view.viewProjection;
+    const Mat4 nearby = glm::scale(Mat4(1), Vec3(Vec2(1 / AheadShare), 1)) * view.viewProjection;
     for (MeshRenderer* renderer : Roster<MeshRenderer>::active()) {
         if (renderer->node().getInParents<Stage>() != stage) continue;
         const Mat4 toWorld = renderer->node().worldMatrix();
-        if (renderer->waitsInside && !mayBeSeen(*renderer->waitsInside, view.viewProjection * toWorld)) continue;
+        if (renderer->waitsInside && !mayBeSeen(*renderer->waitsInside, view.viewProjection * toWorld)) {
+            if (!hasBuiltAhead && mayBeSeen(*renderer->waitsInside, nearby * toWorld))
+                hasBuiltAhead = meshes.prepare(*renderer);
+            continue;
+        }
         renderer->waitsInside.reset();
         auto mesh = meshes.meshOf(*renderer);
         if (mesh && glm::determinant(toWorld) != 0)
