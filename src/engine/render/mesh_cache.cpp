@@ -40,6 +40,7 @@ MeshCache::Entry& MeshCache::entryOf(MeshRenderer& renderer, const std::shared_p
     Entry& entry = entries[{recipe.get(), palette}];
     isBuilt = !entry.mesh || entry.palette.get() != palette;
     if (isBuilt) {
+        ++builds;
         const MeshData built = buildMesh(*recipe, palette ? palette->colors : Palette());
         entry = {recipe, palette, std::make_shared<const GpuMesh>(built)};
     }
@@ -48,6 +49,7 @@ MeshCache::Entry& MeshCache::entryOf(MeshRenderer& renderer, const std::shared_p
 }
 
 void MeshCache::endFrame() {
+    builds = 0;
     for (auto& [key, entry] : entries) ++entry.idleFrames;
     std::erase_if(entries, [](const auto& kept) {
         return kept.second.recipe.use_count() <= 1 || kept.second.idleFrames > MostIdleFrames;

@@ -18,6 +18,8 @@ public:
     std::shared_ptr<const GpuMesh> meshOf(MeshRenderer& renderer);
     // Builds the mesh ahead of need, unless it is built. False when there was nothing to build.
     bool prepare(MeshRenderer& renderer);
+    // How many meshes were built since the last frame ended.
+    int builtInFrame() const { return builds; }
     void endFrame();
 
 private:
@@ -32,6 +34,7 @@ private:
     Entry& entryOf(MeshRenderer& renderer, const std::shared_ptr<const MeshRecipe>& recipe, bool& isBuilt);
 
     std::map<std::pair<const MeshRecipe*, const PaletteOverride*>, Entry> entries;
+    int builds = 0;
 };
 
 } // namespace engine

@@ -14,18 +14,17 @@ constexpr auto VertexShader = R"(
 layout(location = 0) in vec2 position;
 void main() { gl_Position = vec4(position, 0., 1.); })";
 
-// A pixel whose samples all held water shows the water drawn afresh. The picture holds the depth of
-// one sample of each pixel; the others lie up to three quarters of a pixel from it, and on a slanting
-// face may be that much of its slope nearer. So it is laid that much deeper, lest what is drawn afresh
-// just in front of a face, such as a pool on a roof, be hidden at some samples.
-constexpr auto FragmentShader = R"(
-uniform sampler2D picture;
+// A band's samples are averaged, and of its depths one sample is taken. The others lie up to three
+// quarters of a pixel from it, and on a slanting face may be that much of its slope nearer. So the
+// picture holds each depth that much deeper, lest what is drawn afresh just in front of a face, such
+// as a pool on a roof, be hidden at some samples. The slope is worked out once, as the band is taken.
+constexpr auto TakingShader = R"(
+uniform sampler2D colors;
 uniform highp sampler2D depths;
-// The band's first and last row in the picture.
-uniform int firstRow, lastRow;
+uniform int firstRow;
 out vec4 pixel;
 float depthAt(ivec2 at) { return texelFetch(depths, at, 0).r; }
-bool isOutside(ivec2 at) { return at.x < 0 || at.x >= textureSize(depths, 0).x || at.y < firstRow || at.y > lastRow; }
+bool isOutside(ivec2 at) { return any(lessThan(at, ivec2(0))) || any(greaterThanEqual(at, textureSize(depths, 0))); }
 // The least change to a neighbour on either side, so that an edge beside the pixel does not count.
 float slope(ivec2 at, ivec2 step, float here) {
     ivec2 ahead = at + step, behind = at - step;
@@ -33,12 +32,24 @@ float slope(ivec2 at, ivec2 step, float here) {
     return min(up, isOutside(behind) ? 1. : abs(here - depthAt(behind)));
 }
 void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy) + ivec2(0, firstRow);
-    vec4 seen = texelFetch(picture, at, 0);
-    if (seen.a < .125) discard;
-    pixel = vec4(seen.rgb, 1.);
+    ivec2 at = ivec2(gl_FragCoord.xy) - ivec2(0, firstRow);
+    pixel = texelFetch(colors, at, 0);
     float here = depthAt(at);
     gl_FragDepth = here + .75 * (slope(at, ivec2(1, 0), here) + slope(at, ivec2(0, 1), here));
+})";
+
+// A pixel whose samples all held water shows the water drawn afresh.
+constexpr auto LayingShader = R"(
+uniform sampler2D colors;
+uniform highp sampler2D depths;
+uniform int firstRow;
+out vec4 pixel;
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy) + ivec2(0, firstRow);
+    vec4 seen = texelFetch(colors, at, 0);
+    if (seen.a < .125) discard;
+    pixel = vec4(seen.rgb, 1.);
+    gl_FragDepth = texelFetch(depths, at, 0).r;
 })";
 
 bool isInPicture(const SceneView::Item& item, GpuMesh::Layer layer) {
@@ -83,32 +94,41 @@ const gl::Framebuffer& StillPicture::whole() {
     return target;
 }
 
+StillPicture::Band::Band(glm::ivec2 size, int samples)
+    : colors(size, gl::Texture::Format::Rgba), depths(size, gl::Texture::Format::SceneDepth), resolved(colors, depths),
+      multisampled(size, samples) {}
+
 bool StillPicture::shows(int band, const Mat4& viewProjection, const Sight& sight) const {
     return shown[band] && shown[band]->viewProjection == viewProjection && shown[band]->sight == sight;
 }
 
-void StillPicture::take(int band, const gl::Framebuffer& multisampled, const gl::Framebuffer& resolved,
-                        const Mat4& viewProjection, const Sight& sight) {
+void StillPicture::take(int band, const Band& from, const Mat4& viewProjection, const Sight& sight) {
     // Samples can only be averaged into a picture of the same size and place.
-    multisampled.copyInto(resolved.name(), {0, 0}, true);
-    resolved.copyInto(target.name(), {0, band * rows}, true);
-    multisampled.bind();
+    from.multisampled.copyInto(from.resolved.name(), {0, 0}, true);
+    target.bind();
+    glViewport(0, band * rows, size().x, rows);
+    draw(taking, TakingShader, from.colors, from.depths, band * rows);
+    from.multisampled.bind();
     shown[band] = Shown{viewProjection, sight};
 }
 
 void StillPicture::lay(int band) {
-    if (!program) {
-        program.emplace(VertexShader, FragmentShader);
+    draw(laying, LayingShader, colors, depths, band * rows);
+}
+
+void StillPicture::draw(std::optional<gl::Program>& program, const char* shader, const gl::Texture& colorsFrom,
+                        const gl::Texture& depthsFrom, int firstRow) {
+    if (!program) program.emplace(VertexShader, shader);
+    if (!sheet) {
         sheet.emplace(sizeof(Vec2), std::initializer_list<gl::Buffer::Attribute>{{2, gl::Buffer::Type::Float, 0}});
         sheet->setVertices(std::vector<Vec2>{{-1, -1}, {3, -1}, {-1, 3}});
     }
     program->use();
-    program->set("picture", ColorUnit);
+    program->set("colors", ColorUnit);
     program->set("depths", DepthUnit);
-    program->set("firstRow", band * rows);
-    program->set("lastRow", std::min(band * rows + rows, size().y) - 1);
-    colors.bind(ColorUnit);
-    depths.bind(DepthUnit);
+    program->set("firstRow", firstRow);
+    colorsFrom.bind(ColorUnit);
+    depthsFrom.bind(DepthUnit);
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_ALWAYS);
     sheet->draw(0, 3);

@@ -12,6 +12,14 @@ namespace engine {
 // where the whole window is drawn without samples, which costs no more memory.
 class StillPicture {
 public:
+    // A band of the window, multisampled, and its samples averaged, with the depths of one of them.
+    struct Band {
+        Band(glm::ivec2 size, int samples);
+
+        gl::Texture colors, depths;
+        gl::Framebuffer resolved, multisampled;
+    };
+
     // What a band of the picture depends on, besides the view: what stands still in it, and the
     // shadows on them.
     struct Sight {
@@ -34,13 +42,11 @@ public:
     // Colours and depths of the whole window, drawn while the view moves. It then shows nothing.
     const gl::Framebuffer& whole();
     bool shows(int band, const Mat4& viewProjection, const Sight& sight) const;
-    // From a multisampled band into which all that is still was drawn, the lying water with its
-    // colours but no alpha. Its samples are first averaged into `resolved`, of its size and with
-    // colours and depths. Binds the multisampled band again.
-    void take(int band, const gl::Framebuffer& multisampled, const gl::Framebuffer& resolved,
-              const Mat4& viewProjection, const Sight& sight);
-    // A band into the bound one, over all that is in it, but where it shows only lying water, which is
-    // to be drawn before it. Leaves depth testing on and culling off.
+    // From a band into whose samples all that is still was drawn, the lying water with its colours
+    // but no alpha. Binds its multisampled framebuffer again, and leaves culling off.
+    void take(int band, const Band& from, const Mat4& viewProjection, const Sight& sight);
+    // A band into the bound one, over all that is in it, but where it shows only lying water. Leaves
+    // depth testing on and culling off.
     void lay(int band);
 
 private:
@@ -52,7 +58,11 @@ private:
         Sight sight;
     };
     std::vector<std::optional<Shown>> shown;
-    std::optional<gl::Program> program;
+    // Over all that is bound, from colours and depths read from that row on.
+    void draw(std::optional<gl::Program>& program, const char* shader, const gl::Texture& colorsFrom,
+              const gl::Texture& depthsFrom, int firstRow);
+
+    std::optional<gl::Program> taking, laying;
     std::optional<gl::Buffer> sheet;
 };
 

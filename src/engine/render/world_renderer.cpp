@@ -117,10 +117,6 @@ WorldRenderer::Canvas::Canvas(glm::ivec2 size, int samples)
     : texture(size, gl::Texture::Format::Rgba), resolved(texture, gl::Texture::Format::Rgba),
       multisampled(size, samples) {}
 
-WorldRenderer::Band::Band(glm::ivec2 size, int samples)
-    : colors(size, gl::Texture::Format::Rgba), depths(size, gl::Texture::Format::SceneDepth), resolved(colors, depths),
-      multisampled(size, samples) {}
-
 void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
@@ -213,19 +209,25 @@ void WorldRenderer::paintOnPicture(const SceneView& view, const gl::Framebuffer&
                 painter->paint(StillPicture::stillOf(view, layer), *worldShadows, {layer});
             // Without alpha, which marks where only the water shows; it is drawn afresh there.
             painter->paint(lyingWater, *worldShadows, {Layer::Water}, 0);
-            still->take(band, multisampled, smoothBand->resolved, view.viewProjection, *lastSight);
+            still->take(band, *smoothBand, view.viewProjection, *lastSight);
+            glEnable(GL_CULL_FACE);
             painter->paint(lyingWater, *worldShadows, {Layer::Water});
             paintMoving();
         });
         return;
     }
     // The lying water shows where the picture leaves it a hole, and there only: at the edges of the
-    // water, the picture holds the colours of both.
+    // water, the picture holds the colours of both. The picture lies deeper than what it shows by as
+    // much as its slope, so the water is pushed back by more than that, or it would show through
+    // ground that lies a little over it.
     drawMeshesInto(multisampled, [&] {
         glClear(GL_DEPTH_BUFFER_BIT);
-        painter->paint(lyingWater, *worldShadows, {Layer::Water});
         still->lay(band);
         glEnable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 1);
+        painter->paint(lyingWater, *worldShadows, {Layer::Water});
+        glDisable(GL_POLYGON_OFFSET_FILL);
         paintMoving();
     });
 }
@@ -272,16 +274,16 @@ SceneView WorldRenderer::viewOf(const Camera& camera, const Stage* stage, glm::i
                    .orthographic = camera.orthographic,
                    .background = camera.background,
                    .seconds = static_cast<float>(std::fmod(time().elapsed, ClockPeriod))};
-    // While the view moves, what is about to come into it is built ahead, one a frame, so that a pan
-    // seldom pays for several at once.
-    bool hasBuiltAhead = stage || !lastViewProjection || *lastViewProjection == view.viewProjection;
+    // While the view moves, what is about to come into it is built ahead, in a frame that builds
+    // nothing else, so that a pan seldom pays for several at once.
+    const bool buildsAhead = !stage && lastViewProjection && *lastViewProjection != view.viewProjection;
     const Mat4 nearby = glm::scale(Mat4(1), Vec3(Vec2(1 / AheadShare), 1)) * view.viewProjection;
+    std::vector<MeshRenderer*> ahead;
     for (MeshRenderer* renderer : Roster<MeshRenderer>::active()) {
         if (renderer->node().getInParents<Stage>() != stage) continue;
         const Mat4 toWorld = renderer->node().worldMatrix();
         if (renderer->waitsInside && !mayBeSeen(*renderer->waitsInside, view.viewProjection * toWorld)) {
-            if (!hasBuiltAhead && mayBeSeen(*renderer->waitsInside, nearby * toWorld))
-                hasBuiltAhead = meshes.prepare(*renderer);
+            if (buildsAhead && mayBeSeen(*renderer->waitsInside, nearby * toWorld)) ahead.push_back(renderer);
             continue;
         }
         renderer->waitsInside.reset();
@@ -290,6 +292,8 @@ SceneView WorldRenderer::viewOf(const Camera& camera, const Stage* stage, glm::i
             view.items.push_back(
                 {std::move(mesh), toWorld, stage ? Shadow::Cast : renderer->shadow, renderer->material});
     }
+    for (MeshRenderer* renderer : ahead)
+        if (meshes.builtInFrame() > 0 || meshes.prepare(*renderer)) break;
     for (const ParticleSystem* effect : Roster<ParticleSystem>::active())
         if (effect->node().getInParents<Stage>() == stage) view.effects.push_back(effect);
     return view;

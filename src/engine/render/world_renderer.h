@@ -34,13 +34,6 @@ private:
         gl::Framebuffer resolved, multisampled;
         bool used = true;
     };
-    // A band of the window, and its samples averaged, with the depths of one of them.
-    struct Band {
-        Band(glm::ivec2 size, int samples);
-
-        gl::Texture colors, depths;
-        gl::Framebuffer resolved, multisampled;
-    };
     struct Portrait {
         gl::Texture texture;
         DateTime lastDrawn;
@@ -59,7 +52,7 @@ private:
     PatchPainter patches;
     // Each is made when first needed.
     std::optional<MeshPainter> painter;
-    std::optional<Band> smoothBand;
+    std::optional<StillPicture::Band> smoothBand;
     int bandSamples = 0;
     std::optional<StillPicture> still;
     std::optional<StillPicture::Sight> lastSight;
