@@ -183,8 +183,9 @@ TEST_F(Rendering, WhatStandsStillLaidFromItsPictureLooksAsWhenDrawnWhole) {
         return frameOf(afresh);
     };
     const auto expectWhole = [&](const char* after) {
-        // The second still frame takes the pictures, and the next frames are laid from them.
-        for (int still = 0; still < 3; ++still) frameOf(renderer);
+        // Pictures are taken once the city's first frames are drawn and the view has stayed the same
+        // for a frame; the next frames are laid from them.
+        for (int still = 0; still < 4; ++still) frameOf(renderer);
         for (int turn = 0; turn < 3; ++turn) {
             // The water moves on, the lamp glows, the bush sways, the cart drives and the sail turns.
             world->step(0.7);

@@ -18,6 +18,7 @@ void main() { gl_Position = vec4(position, 0., 1.); })";
 // quarters of a pixel from it, and on a slanting face may be that much of its slope nearer. So the
 // picture holds each depth that much deeper, lest what is drawn afresh just in front of a face, such
 // as a pool on a roof, be hidden at some samples. The slope is worked out once, as the band is taken.
+// It is drawn into the picture at the band's rows, and reads the band from its own first row.
 constexpr auto TakingShader = R"(
 uniform sampler2D colors;
 uniform highp sampler2D depths;
@@ -38,7 +39,8 @@ void main() {
     gl_FragDepth = here + .75 * (slope(at, ivec2(1, 0), here) + slope(at, ivec2(0, 1), here));
 })";
 
-// A pixel whose samples all held water shows the water drawn afresh.
+// Drawn into the band, it reads the picture at the band's rows. A pixel whose samples all held water
+// shows the water drawn afresh.
 constexpr auto LayingShader = R"(
 uniform sampler2D colors;
 uniform highp sampler2D depths;

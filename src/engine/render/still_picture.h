@@ -28,8 +28,8 @@ public:
         bool operator==(const Sight&) const = default;
     };
     static Sight sightOf(const SceneView& view, unsigned shadowDrawings);
-    // The ground of what moves is still when it lies on the land; ground or water that is raised, such
-    // as a pool on a roof, is drawn afresh, and so is all other water.
+    // The ground of what moves is in the picture only when it lies on the land. Water that is raised,
+    // such as a pool on a roof, is drawn afresh; lying water is in it only as a mark of where it shows.
     static bool liesOnGround(const SceneView::Item& item, GpuMesh::Layer layer);
     // What casts a real shadow stands still, or else all shadows are drawn again.
     static bool standsStill(const SceneView::Item& item) { return item.shadow == Shadow::Cast; }
@@ -57,11 +57,11 @@ private:
         Mat4 viewProjection;
         Sight sight;
     };
-    std::vector<std::optional<Shown>> shown;
-    // Over all that is bound, from colours and depths read from that row on.
+    // Over all that is bound, from colours and depths of a band that begins at that row of the picture.
     void draw(std::optional<gl::Program>& program, const char* shader, const gl::Texture& colorsFrom,
               const gl::Texture& depthsFrom, int firstRow);
 
+    std::vector<std::optional<Shown>> shown;
     std::optional<gl::Program> taking, laying;
     std::optional<gl::Buffer> sheet;
 };
