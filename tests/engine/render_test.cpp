@@ -1,6 +1,7 @@
 #include "app/build_settings.h"
 #include "engine/assets/data_folder.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shadow_map.h"
 #include "engine/render/ui_batch.h"
 #include "engine/render/world_renderer.h"
 #include "engine/scene/engine.h"
@@ -119,6 +120,28 @@ TEST_F(Rendering, ShadowsAfterAPanAreThoseOfAMapDrawnAfresh) {
         const auto shaded = std::ranges::count_if(whole, [](glm::u8vec4 pixel) { return pixel.g < Sunlit.g - 20; });
         EXPECT_GT(shaded, std::ssize(whole) / 20);
     }
+}
+
+// A zoom out that leaves the shadow map too little margin takes it to the scale that a map drawn
+// afresh has, at once rather than at the next pan, which would then draw it all anew. A small zoom
+// back in keeps it.
+TEST_F(Rendering, AShadowMapTakesTheScaleOfAZoomOutAtOnce) {
+    Camera& camera = *Camera::main();
+    const auto view = [&] {
+        return SceneView{.viewProjection = camera.viewProjection(16.f / 9), .forward = camera.forward()};
+    };
+    ShadowMap kept(256);
+    kept.update(view());
+    camera.orthographicSize *= 1.2f;
+    kept.update(view());
+    ShadowMap afresh(256);
+    afresh.update(view());
+    EXPECT_FLOAT_EQ(kept.texelSize(), afresh.texelSize());
+
+    const float zoomedOut = kept.texelSize();
+    camera.orthographicSize /= 1.1f;
+    kept.update(view());
+    EXPECT_FLOAT_EQ(kept.texelSize(), zoomedOut);
 }
 
 // While the view is still, what stands still is laid from a picture of it. The frame must still be

@@ -10,7 +10,7 @@ namespace {
 
 // The heights between which shadows are expected to fall.
 constexpr float Lowest = -1, Highest = 12;
-// The map is made this much wider than needed, and kept until it is the second much too wide.
+// The map is kept at least this much wider than needed, and until it is the second much too wide.
 constexpr float Margin = 1.25f, MostWaste = 1.9f;
 // How far towards the sun a caster may stand from what it shades.
 constexpr float CasterReach = 40;
@@ -97,13 +97,15 @@ void ShadowMap::update(const SceneView& view) {
     draw(stale);
 }
 
-// Sizes come in steps and places in whole texels, so that edges do not crawl as the camera pans.
+// Sizes come in steps and places in whole texels, so that edges do not crawl as the camera pans. A
+// zoom that leaves too little margin takes the map to its new size at once, or the next pan would
+// draw it all anew instead of strips.
 ShadowMap::Change ShadowMap::cover(const Bounds& needed) {
     const bool inside =
         glm::min(covered.min, needed.min) == covered.min && glm::max(covered.max, needed.max) == covered.max;
-    if (inside && widthOf(covered) <= widthOf(needed) * MostWaste) return Change::None;
-    const int texels = depth.size().x;
     const float width = std::exp2(std::ceil(std::log2(widthOf(needed) * Margin) * 4) / 4);
+    if (inside && width <= spanned && widthOf(covered) <= widthOf(needed) * MostWaste) return Change::None;
+    const int texels = depth.size().x;
     const float texel = width / static_cast<float>(texels);
     const glm::ivec2 start = glm::ivec2(glm::round(Vec2(needed.center()) / texel)) - texels / 2;
     // What is kept must have been drawn at the same scale and depths, and most of it must be kept.
