@@ -13,8 +13,10 @@
 #include "support/engine_test.h"
 #include "world/map_type.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace platform::desktop {
 namespace {
@@ -105,6 +107,54 @@ TEST_F(Desktop, EverySoundHasItsClipAndTheMusicReachesTheDevice) {
     audio.play(1, profile.bgmAudioClass.front().audioClip, true);
     EXPECT_TRUE(eventually([&] { return contents("heard").find_first_not_of('\0') != std::string::npos; }));
     EXPECT_FALSE(audio.isSilent());
+}
+
+// A clip of one sample, repeated, as 16-bit mono at the game's rate.
+void writeClip(const std::string& path, std::int16_t sample, std::uint32_t count) {
+    std::ofstream out(path, std::ios::binary);
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(value >> (8 * i) & 0xff));
+    };
+    out << "RIFF";
+    put(36 + 2 * count, 4);
+    out << "WAVEfmt ";
+    for (const auto& [value, bytes] :
+         {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {32000u, 4}, {64000u, 4}, {2u, 2}, {16u, 2}})
+        put(value, bytes);
+    out << "data";
+    put(2 * count, 4);
+    for (std::uint32_t i = 0; i < count; ++i) put(static_cast<std::uint16_t>(sample), 2);
+}
+
+// The clips that sound together are added at their sources' volumes and kept within the range of a
+// sample; the music streams round; a stopped source falls silent.
+TEST_F(Desktop, ClipsAreMixedAtTheirSourcesVolumes) {
+    writeClip(file("hum.wav"), 10000, 4000);
+    writeClip(file("bang.wav"), 30000, 3000);
+    writeClip(file("music.wav"), -2000, 600'000);
+    const Variable driver("SDL_AUDIODRIVER", "disk"), output("SDL_DISKAUDIOFILE", file("heard"));
+    MixerAudio audio(folder.path);
+    const auto heard = [&] {
+        const std::string bytes = contents("heard");
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    };
+    audio.setVolume(0, 0.5f);
+    audio.play(0, "hum.wav", true);
+    audio.play(2, "music.wav", true);
+    EXPECT_TRUE(eventually([&] { return std::ranges::count(heard(), 3000) > 8000; }));
+    audio.playOneShot(1, "bang.wav");
+    EXPECT_TRUE(eventually([&] { return std::ranges::count(heard(), 32767) == 3000; }));
+    audio.stop(0);
+    audio.stop(2);
+    EXPECT_TRUE(eventually([&] {
+        const std::vector<std::int16_t> samples = heard();
+        return samples.size() > 2000 && std::all_of(samples.end() - 2000, samples.end(), [](auto s) { return s == 0; });
+    }));
+    const std::vector<std::int16_t> samples = heard();
+    for (const std::int16_t sample : std::set(samples.begin(), samples.end()))
+        EXPECT_TRUE(sample == 0 || sample == 3000 || sample == 32767 || sample == 5000 || sample == -2000) << sample;
 }
 
 TEST_F(Desktop, WithoutASoundDeviceTheGameIsSilentAndSaysSo) {

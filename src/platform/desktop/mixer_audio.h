@@ -8,8 +8,9 @@
 
 namespace platform::desktop {
 
-// Sound through SDL2_mixer. Opening the device and reading clips take time, so all of it happens on
-// a worker, from the first sound on. Without a device the game is silent, and says so.
+// Sound mixed here and played through SDL's device. Opening the device and reading clips take time,
+// so all of it happens on a worker, from the first sound on. Without a device the game is silent, and
+// says so.
 class MixerAudio : public Audio {
 public:
     explicit MixerAudio(std::string soundsFolder);
