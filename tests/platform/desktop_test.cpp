@@ -137,7 +137,7 @@ TEST_F(Desktop, ClipsAreMixedAtTheirSourcesVolumes) {
     const auto heard = [&] {
         const std::string bytes = contents("heard");
         std::vector<std::int16_t> samples(bytes.size() / 2);
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
         return samples;
     };
     audio.setVolume(0, 0.5f);

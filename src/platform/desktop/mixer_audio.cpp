@@ -58,7 +58,7 @@ std::optional<Samples> readWhole(const std::string& path) {
         read.resize(static_cast<std::size_t>(conversion.len_cvt));
     }
     Samples samples(read.size() / sizeof(Sint16));
-    std::memcpy(samples.data(), read.data(), samples.size() * sizeof(Sint16));
+    if (!samples.empty()) std::memcpy(samples.data(), read.data(), samples.size() * sizeof(Sint16));
     return samples;
 }
 
