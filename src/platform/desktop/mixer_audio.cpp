@@ -40,15 +40,15 @@ using Samples = std::vector<Sint16>;
 
 // A whole clip in the device's form, converted if it came in another.
 std::optional<Samples> readWhole(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec form;
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &bytes, &length)) return std::nullopt;
+    if (!SDL_LoadWAV(path.c_str(), &form, &bytes, &length)) return std::nullopt;
     std::vector<Uint8> read(bytes, bytes + length);
     SDL_FreeWAV(bytes);
     SDL_AudioCVT conversion;
     const int needed =
-        SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, Format, Speakers, SampleRate);
+        SDL_BuildAudioCVT(&conversion, form.format, form.channels, form.freq, Format, Speakers, SampleRate);
     if (needed < 0) return std::nullopt;
     if (needed > 0) {
         read.resize(static_cast<std::size_t>(length) * static_cast<std::size_t>(conversion.len_mult));
