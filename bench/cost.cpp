@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <malloc.h>
 
 namespace bench {
 namespace {
@@ -26,11 +25,6 @@ Cost Cost::of(const std::function<void()>& work) {
     work();
     const Cost after = now();
     return {after.wall - before.wall, after.mainThread - before.mainThread, after.allThreads - before.allThreads};
-}
-
-double heapInUse() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 Cost percentile(std::vector<Cost> costs, double share) {

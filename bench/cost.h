@@ -14,7 +14,8 @@ struct Cost {
     static Cost of(const std::function<void()>& work);
 };
 
-// The heap that is in use, in MiB.
+// What the program holds of the heap, in MiB: the bytes of the blocks that it has been given and has
+// not given back.
 double heapInUse();
 
 // Of each of the three times by itself: a share of 0.5 is the median, and 1 the worst.

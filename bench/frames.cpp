@@ -17,8 +17,11 @@ constexpr double FrameLimit = 16, LogicLimit = 0.5, Share = 0.99;
 constexpr int PanFrames = 200, StillFrames = 100, IdleFrames = 600;
 constexpr float PanPixelsPerFrame = 10;
 constexpr double SecondsForTraffic = 60;
-// A busy city for that long, once to fill the pools and caches and once to be measured.
-constexpr int MinutesOfGrowth = 10;
+// A busy city for that long, twice to fill the pools and caches and once to be measured. Each kind of
+// car has a pool of its own, which grows to the most of that kind that have been out at once. With a
+// map's cap of cars shared among eight or ten kinds, the last of that growth comes in the second ten
+// minutes.
+constexpr int MinutesOfGrowth = 10, FillingRounds = 2;
 constexpr double GrowthLimit = 0.1;
 
 // Once round the town in a circle.
@@ -48,8 +51,8 @@ void reportFrames(Report& report, const std::string& name, const std::vector<Cos
         fmt::format("median {0:.2f} (cpu {1:.2f}, {2:.2f})", median.wall, median.mainThread, median.allThreads));
 }
 
-// Trucks come and go and the traffic runs; one frame of each second is drawn. The heap swings by a
-// megabyte with what is under way and what the driver still holds of the last frames, so what counts
+// Trucks come and go and the traffic runs; one frame of each second is drawn. The heap swings by half
+// a megabyte with what is under way and what the driver still holds of the last frames, so what counts
 // is the least of it, read after each frame of the later half, when the pools have what the first
 // minutes asked of them.
 double heapOverBusyMinutes(Session& session) {
@@ -94,6 +97,7 @@ void measureFrames(const Save& save, Report& report) {
         }
         reportFrames(report, fmt::format("{0} game logic", map), logic, LogicLimit);
 
+        for (int round = 1; round < FillingRounds; ++round) heapOverBusyMinutes(session);
         const double filled = heapOverBusyMinutes(session), later = heapOverBusyMinutes(session);
         report.figure(fmt::format("{0} heap growth in {1} busy minutes", map, MinutesOfGrowth), later - filled,
                       GrowthLimit, "MiB", fmt::format("{0:.2f} to {1:.2f} MiB", filled, later));
