@@ -1,5 +1,7 @@
 #include "app/build_settings.h"
 #include "engine/assets/data_folder.h"
+#include "engine/render/mesh_cache.h"
+#include "engine/render/mesh_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shadow_map.h"
 #include "engine/render/ui_batch.h"
@@ -120,6 +122,51 @@ TEST_F(Rendering, ShadowsAfterAPanAreThoseOfAMapDrawnAfresh) {
         const auto shaded = std::ranges::count_if(whole, [](glm::u8vec4 pixel) { return pixel.g < Sunlit.g - 20; });
         EXPECT_GT(shaded, std::ssize(whole) / 20);
     }
+}
+
+// A map so small that it draws less of a pan's strips in a frame than they hold: what the view looks
+// up must still be what a map drawn afresh holds, at each step and after a jump.
+TEST_F(Rendering, AShadowMapThatDrawsItsStripsOverFramesShowsWhatOneDrawnAfreshShows) {
+    SceneView view;
+    const auto add = [&](const MeshRecipe& recipe, Vec3 at) {
+        view.items.push_back({std::make_shared<const GpuMesh>(buildMesh(recipe)), glm::translate(Mat4(1), at)});
+    };
+    add([](MeshBuilder& mesh) { mesh.addStrip({-500, 0}, {500, 0}, 1000, 0, Lawn); }, Vec3(0));
+    for (int x = -80; x <= 80; x += 10)
+        for (int z = -80; z <= 80; z += 10)
+            add([](MeshBuilder& mesh) { mesh.addBox(Vec3(0), {2, 11, 2}, Color::hex(0xc0c0c0)); }, {x, 0, z});
+    Camera& camera = *Camera::main();
+    MeshPainter painter;
+    const gl::Framebuffer target(Size, 0);
+    const auto picture = [&](ShadowMap& shadows) {
+        view.viewProjection = camera.viewProjection(static_cast<float>(Size.x) / Size.y);
+        view.forward = camera.forward();
+        shadows.update(view);
+        target.bind();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        painter.paint(view, shadows);
+        std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(Size.x) * Size.y);
+        glReadPixels(0, 0, Size.x, Size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    const auto expectAsAfresh = [&](const std::vector<glm::u8vec4>& panned, const std::string& after) {
+        ShadowMap afresh(256);
+        const std::vector<glm::u8vec4> whole = picture(afresh);
+        EXPECT_LT(unlike(panned, whole), std::ssize(whole) / 500) << after;
+        const auto shaded = std::ranges::count_if(whole, [](glm::u8vec4 pixel) { return pixel.g < Sunlit.g - 20; });
+        EXPECT_GT(shaded, std::ssize(whole) / 20) << after;
+    };
+    ShadowMap panned(256);
+    picture(panned);
+    for (int step = 1; step <= 16; ++step) {
+        camera.node().position += Vec3(3, 0, 1.2f);
+        expectAsAfresh(picture(panned), "after " + std::to_string(step) + " steps");
+    }
+    camera.node().position += Vec3(6, 0, 2);
+    expectAsAfresh(picture(panned), "after a jump");
 }
 
 // A zoom out that leaves the shadow map too little margin takes it to the scale that a map drawn

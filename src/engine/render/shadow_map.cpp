@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -63,16 +64,17 @@ ShadowMap::ShadowMap(int texels)
 
 void ShadowMap::update(const SceneView& view) {
     // Beyond that many parts, drawing the whole map is cheaper.
-    constexpr std::size_t MostStaleParts = 24;
+    constexpr std::size_t MostStaleParts = 24, MostLaterParts = 4 * MostStaleParts;
     const glm::ivec2 before = origin;
     const Mat4 toClipBefore = worldToClip();
-    const Change change = cover(receiversOf(view));
+    const Bounds needed = receiversOf(view);
+    const Change change = cover(needed);
     const Mat4 toClip = worldToClip();
     std::vector<Caster> current;
     for (const auto& item : view.items)
         if (item.shadow == Shadow::Cast && mayBeSeen(item.mesh->bounds(), toClip * item.toWorld))
             current.push_back({item.mesh, item.toWorld});
-    if (change == Change::None && current == casters) return;
+    if (change == Change::None && current == casters && later.empty()) return;
 
     const int texels = depth.size().x;
     std::vector<Texels> stale;
@@ -92,9 +94,65 @@ void ShadowMap::update(const SceneView& view) {
     };
     compare(current, casters, toClipBefore);
     compare(casters, current, toClip);
-    if (change == Change::Whole || stale.size() > MostStaleParts) stale = {{origin, origin + texels}};
     casters = std::move(current);
-    draw(stale);
+    if (change == Change::Whole || stale.size() > MostStaleParts || later.size() > MostLaterParts) {
+        later.clear();
+        ++drawn;
+        const Texels whole{origin, origin + texels};
+        return draw({&whole, 1});
+    }
+    later.insert(later.end(), stale.begin(), stale.end());
+    if (const std::vector<Texels> due = takeDue(texelsUnder(needed)); !due.empty()) draw(due);
+}
+
+// Of what is stale, the texels that the view looks up are drawn at once, and so is a sixteenth of the
+// map of the rest. A pan brings a strip into cover well before the view reaches it, so its cost is
+// spread over the frames in between rather than paid in one.
+std::vector<ShadowMap::Texels> ShadowMap::takeDue(const Texels& seen) {
+    const int texels = depth.size().x;
+    std::vector<Texels> due, rest;
+    for (const Texels& part : later) {
+        const Texels shown{glm::max(part.min, seen.min), glm::min(part.max, seen.max)};
+        if (glm::any(glm::greaterThanEqual(shown.min, shown.max))) {
+            rest.push_back(part);
+            continue;
+        }
+        due.push_back(shown);
+        if (part.min.x < shown.min.x) rest.push_back({part.min, {shown.min.x, part.max.y}});
+        if (shown.max.x < part.max.x) rest.push_back({{shown.max.x, part.min.y}, part.max});
+        if (part.min.y < shown.min.y) rest.push_back({{shown.min.x, part.min.y}, {shown.max.x, shown.min.y}});
+        if (shown.max.y < part.max.y) rest.push_back({{shown.min.x, shown.max.y}, {shown.max.x, part.max.y}});
+    }
+    if (!due.empty()) ++drawn;
+    later.clear();
+    // What has left cover is drawn with its strip if it comes back.
+    std::int64_t budget = std::int64_t{texels} * texels / 16;
+    for (Texels part : rest) {
+        part = {glm::max(part.min, origin), glm::min(part.max, origin + texels)};
+        if (glm::any(glm::greaterThanEqual(part.min, part.max))) continue;
+        const glm::ivec2 size = part.max - part.min;
+        if (budget > 0 && std::int64_t{size.x} * size.y <= budget) {
+            due.push_back(part);
+            budget -= std::int64_t{size.x} * size.y;
+            continue;
+        }
+        if (budget > 0) {
+            const int rows = std::max(1, static_cast<int>(budget / size.x));
+            due.push_back({part.min, {part.max.x, part.min.y + rows}});
+            part.min.y += rows;
+            budget = 0;
+        }
+        later.push_back(part);
+    }
+    return due;
+}
+
+// With enough texels around it for the offsets and the filtering of a lookup.
+ShadowMap::Texels ShadowMap::texelsUnder(const Bounds& needed) const {
+    constexpr int Spare = 4;
+    const float texel = texelSize();
+    return {glm::ivec2(glm::floor(Vec2(needed.min) / texel)) - Spare,
+            glm::ivec2(glm::ceil(Vec2(needed.max) / texel)) + Spare};
 }
 
 // Sizes come in steps and places in whole texels, so that edges do not crawl as the camera pans. A
@@ -157,7 +215,6 @@ ShadowMap::Texels ShadowMap::footprintOf(const Caster& caster) const {
 // Each stale part is cut where the map wraps, and each piece is cleared and drawn with the view moved
 // so that its texels land where they wrap to.
 void ShadowMap::draw(std::span<const Texels> stale) {
-    ++drawn;
     const int texels = depth.size().x;
     std::vector<Texels> footprints;
     for (const Caster& caster : casters) footprints.push_back(footprintOf(caster));

@@ -7,7 +7,8 @@ namespace engine {
 // What the sun sees. It covers the view and a margin around it, so that it is sharp at every zoom.
 // Its texels wrap around at its edges, each standing for a fixed place on a grid in the sun's space:
 // when the view pans, only the strips that come into cover are drawn, and when a caster changes,
-// only the texels under it.
+// only the texels under it. Of those, what the view does not look up yet is drawn over the next
+// frames.
 class ShadowMap {
 public:
     explicit ShadowMap(int texels);
@@ -18,7 +19,8 @@ public:
     const gl::Texture& texture() const { return depth; }
     Mat4 worldToTexture() const;
     float texelSize() const;
-    // Counts the changes, so that what was drawn with the shadows can tell when it is out of date.
+    // Counts the changes to what the view last given looks up, so that what was drawn with the
+    // shadows can tell when it is out of date.
     unsigned drawings() const { return drawn; }
 
 private:
@@ -38,6 +40,9 @@ private:
     Change cover(const Bounds& needed);
     Mat4 worldToClip() const;
     Texels footprintOf(const Caster& caster) const;
+    Texels texelsUnder(const Bounds& needed) const;
+    // Takes from what is left to draw the parts to draw now.
+    std::vector<Texels> takeDue(const Texels& seen);
     void draw(std::span<const Texels> stale);
 
     gl::Texture depth;
@@ -48,6 +53,8 @@ private:
     glm::ivec2 origin{0};
     float spanned = 0;
     std::vector<Caster> casters;
+    // Stale texels that the view does not look up yet.
+    std::vector<Texels> later;
     unsigned drawn = 0;
 };
 
