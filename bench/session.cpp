@@ -43,13 +43,15 @@ void Session::closeAll() {
     for (int steps = 0; steps < MostSteps; ++steps) {
         rig.wait(1);
         const driver::Sight sight = driver::Sight::take();
-        // A reward stays until it is collected, which its button allows once the reward is shown.
+        // A reward stays until it is collected, which its button allows once the reward is shown, and
+        // its popup stays while what was collected flies to the counters, with the button held down.
+        const driver::Target* close = sight.find("btn_close");
         const driver::Target* collect = sight.find("btn_collect");
-        if (sight.find("btn_close"))
+        if (close && close->enabled)
             hand.tap("btn_close");
         else if (collect && collect->enabled)
             hand.tap("btn_collect");
-        else if (collect)
+        else if (close || collect)
             continue;
         else if (!sight.popups.empty() || sight.state != "Game")
             hand.back();
