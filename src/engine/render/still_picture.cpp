@@ -114,8 +114,12 @@ void StillPicture::take(int band, const Band& from, const Mat4& viewProjection, 
     shown[band] = Shown{viewProjection, sight};
 }
 
+// In software the rasterizer's threads wait for what is sent until it is flushed. Laying is the most
+// of their work in a band, and little for the thread that sends it, so they begin on it at once and
+// lay it while the rest of the band is sent, rather than after.
 void StillPicture::lay(int band) {
     draw(laying, LayingShader, colors, depths, band * rows);
+    if (gl::isSoftware()) glFlush();
 }
 
 void StillPicture::draw(std::optional<gl::Program>& program, const char* shader, const gl::Texture& colorsFrom,
