@@ -248,12 +248,11 @@ std::vector<glm::u8vec4> Framebuffer::colors() const {
     return pixels;
 }
 
-void Framebuffer::copyInto(unsigned target, glm::ivec2 at, bool withDepth) const {
-    const glm::ivec2 end = at + extent;
+void Framebuffer::copyInto(unsigned target, bool withDepth) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     const GLbitfield copied = GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0);
-    glBlitFramebuffer(0, 0, extent.x, extent.y, at.x, at.y, end.x, end.y, copied, GL_NEAREST);
+    glBlitFramebuffer(0, 0, extent.x, extent.y, 0, 0, extent.x, extent.y, copied, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 

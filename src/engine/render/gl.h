@@ -119,9 +119,9 @@ public:
     glm::ivec2 size() const { return extent; }
     // Also sets the viewport.
     void bind() const;
-    // Copies the colours into another (0 is the window) and binds that. Samples are averaged, which
-    // needs a target of the same format and no offset. Of the depth, one sample is taken.
-    void copyInto(unsigned target, glm::ivec2 at = {0, 0}, bool withDepth = false) const;
+    // Copies the colours into another of the same size and format, and binds that. Samples are
+    // averaged; of the depth, one sample is taken.
+    void copyInto(unsigned target, bool withDepth = false) const;
     // The colours, bottom row first. Binds it.
     std::vector<glm::u8vec4> colors() const;
 

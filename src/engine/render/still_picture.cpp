@@ -54,6 +54,12 @@ void main() {
     gl_FragDepth = texelFetch(depths, at, 0).r;
 })";
 
+constexpr auto ShowingShader = R"(
+uniform sampler2D colors;
+uniform int firstRow;
+out vec4 pixel;
+void main() { pixel = texelFetch(colors, ivec2(gl_FragCoord.xy) - ivec2(0, firstRow), 0); })";
+
 bool isInPicture(const SceneView::Item& item, GpuMesh::Layer layer) {
     using Layer = GpuMesh::Layer;
     if (!item.mesh->has(layer)) return false;
@@ -106,10 +112,10 @@ bool StillPicture::shows(int band, const Mat4& viewProjection, const Sight& sigh
 
 void StillPicture::take(int band, const Band& from, const Mat4& viewProjection, const Sight& sight) {
     // Samples can only be averaged into a picture of the same size and place.
-    from.multisampled.copyInto(from.resolved.name(), {0, 0}, true);
+    from.multisampled.copyInto(from.resolved.name(), true);
     target.bind();
     glViewport(0, band * rows, size().x, rows);
-    draw(taking, TakingShader, from.colors, from.depths, band * rows);
+    draw(taking, TakingShader, from.colors, &from.depths, band * rows);
     from.multisampled.bind();
     shown[band] = Shown{viewProjection, sight};
 }
@@ -118,12 +124,19 @@ void StillPicture::take(int band, const Band& from, const Mat4& viewProjection, 
 // of their work in a band, and little for the thread that sends it, so they begin on it at once and
 // lay it while the rest of the band is sent, rather than after.
 void StillPicture::lay(int band) {
-    draw(laying, LayingShader, colors, depths, band * rows);
+    draw(laying, LayingShader, colors, &depths, band * rows);
     if (gl::isSoftware()) glFlush();
 }
 
+void StillPicture::show(const gl::Texture& drawn, int firstRow) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, firstRow, drawn.size().x, drawn.size().y);
+    glDisable(GL_DEPTH_TEST);
+    draw(showing, ShowingShader, drawn, nullptr, firstRow);
+}
+
 void StillPicture::draw(std::optional<gl::Program>& program, const char* shader, const gl::Texture& colorsFrom,
-                        const gl::Texture& depthsFrom, int firstRow) {
+                        const gl::Texture* depthsFrom, int firstRow) {
     if (!program) program.emplace(VertexShader, shader);
     if (!sheet) {
         sheet.emplace(sizeof(Vec2), std::initializer_list<gl::Buffer::Attribute>{{2, gl::Buffer::Type::Float, 0}});
@@ -131,10 +144,12 @@ void StillPicture::draw(std::optional<gl::Program>& program, const char* shader,
     }
     program->use();
     program->set("colors", ColorUnit);
-    program->set("depths", DepthUnit);
     program->set("firstRow", firstRow);
     colorsFrom.bind(ColorUnit);
-    depthsFrom.bind(DepthUnit);
+    if (depthsFrom) {
+        program->set("depths", DepthUnit);
+        depthsFrom->bind(DepthUnit);
+    }
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_ALWAYS);
     sheet->draw(0, 3);

@@ -48,6 +48,11 @@ public:
     // A band into the bound one, over all that is in it, but where it shows only lying water. Leaves
     // depth testing on and culling off.
     void lay(int band);
+    // Colours drawn into a band, or into the whole picture, shown in the window from that row up. The
+    // driver would copy them with shaders of its own, which it compiles again at every start; ours it
+    // keeps compiled on disk. Leaves the window bound, with depth testing off.
+    void show(const gl::Texture& drawn, int firstRow);
+    const gl::Texture& wholeColors() const { return colors; }
 
 private:
     gl::Texture colors, depths;
@@ -57,12 +62,13 @@ private:
         Mat4 viewProjection;
         Sight sight;
     };
-    // Over all that is bound, from colours and depths of a band that begins at that row of the picture.
+    // Over all that is bound, from colours, and depths if the shader reads them, of a band that begins
+    // at that row of the picture.
     void draw(std::optional<gl::Program>& program, const char* shader, const gl::Texture& colorsFrom,
-              const gl::Texture& depthsFrom, int firstRow);
+              const gl::Texture* depthsFrom, int firstRow);
 
     std::vector<std::optional<Shown>> shown;
-    std::optional<gl::Program> taking, laying;
+    std::optional<gl::Program> taking, laying, showing;
     std::optional<gl::Buffer> sheet;
 };
 

@@ -149,8 +149,7 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     for (int band = 0; band < bands; ++band) {
         const int row = band * rows;
         view.viewProjection = croppedTo(row, rows, size.y) * *lastViewProjection;
-        const gl::Framebuffer& painted = paintBand(view, {size.x, rows}, wanted, isStill ? band : -1);
-        painted.copyInto(0, {0, row});
+        still->show(paintBand(view, {size.x, rows}, wanted, isStill ? band : -1), row);
     }
     glViewport(0, 0, size.x, size.y);
 }
@@ -174,11 +173,10 @@ bool WorldRenderer::isSweeping(const SceneView& view, glm::ivec2 size) const {
     return glm::length(Vec2(before - corner) * Vec2(size) / 2.f) > SweepPixelsPerFrame;
 }
 
-const gl::Framebuffer& WorldRenderer::paintBand(const SceneView& view, glm::ivec2 size, int samples, int band) {
+const gl::Texture& WorldRenderer::paintBand(const SceneView& view, glm::ivec2 size, int samples, int band) {
     if (samples == 0) {
-        const gl::Framebuffer& whole = still->whole();
-        paint(view, *worldShadows, whole);
-        return whole;
+        paint(view, *worldShadows, still->whole());
+        return still->wholeColors();
     }
     if (std::exchange(bandSamples, samples) != samples || smoothBand->colors.size() != size)
         smoothBand.emplace(size, samples);
@@ -188,7 +186,7 @@ const gl::Framebuffer& WorldRenderer::paintBand(const SceneView& view, glm::ivec
     else
         paintOnPicture(view, multisampled, band);
     multisampled.copyInto(smoothBand->resolved.name());
-    return smoothBand->resolved;
+    return smoothBand->colors;
 }
 
 // Taking a picture costs about as much as drawing the band without it.

@@ -42,8 +42,8 @@ private:
     // The stage is null for the world.
     SceneView viewOf(const Camera& camera, const Stage* stage, glm::ivec2 size);
     bool isSweeping(const SceneView& view, glm::ivec2 size) const;
-    // The band is -1 while the view moves.
-    const gl::Framebuffer& paintBand(const SceneView& view, glm::ivec2 size, int samples, int band);
+    // The band is -1 while the view moves. Returns the colours that it drew.
+    const gl::Texture& paintBand(const SceneView& view, glm::ivec2 size, int samples, int band);
     void paintOnPicture(const SceneView& view, const gl::Framebuffer& multisampled, int band);
     void paint(const SceneView& view, const ShadowMap& shadows, const gl::Framebuffer& target);
     void paintCanvas(const SceneView& view, const Canvas& canvas);
