@@ -147,11 +147,16 @@ ManagedTrafficPath* Map::addTrafficPath(const plane::Line& line, ManagedTrafficP
 void Map::enableLevel(int lv) {
     // Whoever gets here early still finds the first streets.
     const int shown = std::max(plan->firstLv, std::min(lv, plan->layout.maxLvWithOutlookDifference));
-    if (subMap) subMap->destroy();
-    subMap = &mapContainer->addChild(fmt::format("{0}{1}/{2}{3}", path_lvs, type, prefix_lv, shown));
-    engine::log::info("{0}", subMap->name);
-    subMap->add<MeshRenderer>([from = plan, shown](MeshBuilder& mesh) { addRoads(mesh, *from, shown); });
-    addWoods(*subMap, *plan, shown);
+    // Every return to the map shows its level again, and so does every level past the last that changes
+    // the roads; the same ones are kept then, with their meshes and the shadows drawn from them.
+    if (!subMap || shown != shownLv) {
+        shownLv = shown;
+        if (subMap) subMap->destroy();
+        subMap = &mapContainer->addChild(fmt::format("{0}{1}/{2}{3}", path_lvs, type, prefix_lv, shown));
+        engine::log::info("{0}", subMap->name);
+        subMap->add<MeshRenderer>([from = plan, shown](MeshBuilder& mesh) { addRoads(mesh, *from, shown); });
+        addWoods(*subMap, *plan, shown);
+    }
     for (const auto& [path, opens] : pathLevels) path->setActive(opens <= shown);
 }
 

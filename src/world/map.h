@@ -45,6 +45,7 @@ private:
     engine::Node* pathsContainer = nullptr;
     // Each with the level at which its roads are open.
     std::vector<std::pair<ManagedTrafficPath*, int>> pathLevels;
+    int shownLv = 0;
 };
 
 } // namespace haulton

@@ -156,6 +156,15 @@ TEST_F(MapLayouts, TheRoadsFollowTheLevelUpToTheLastThatChangesThem) {
         EXPECT_EQ(map.subMap->name, fmt::format("maps/Map1/_road_lv_{0}", shown));
     }
     EXPECT_FALSE(first);
+
+    // Past it, and on a return to the map, the roads and woods that are shown stay.
+    const engine::Handle<engine::Node> kept = map.subMap;
+    hub().addExp(hub().getLvExp(last + 3) - hub().exp(), false);
+    frames(2);
+    MapsController::Instance->showLevel(hub().playerLv());
+    frames(2);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(map.subMap, kept.get());
 }
 
 TEST_F(MapLayouts, AMistakeInAMapIsNamed) {
