@@ -45,6 +45,7 @@ private:
     engine::Node* pathsContainer = nullptr;
     // Each with the level at which its roads are open.
     std::vector<std::pair<ManagedTrafficPath*, int>> pathLevels;
+    // The level whose roads and woods the sub-map holds.
     int shownLv = 0;
 };
 
