@@ -51,6 +51,18 @@ protected:
         });
     }
 
+    // It moves, so it has a blob for a shadow.
+    Node& spawnCart() {
+        return world->root()
+            .spawn<MeshRenderer>(
+                "cart",
+                [](MeshBuilder& mesh) {
+                    mesh.addBox(Vec3(0), {1.6f, 0.8f, 1}, Color::hex(0xd04040));
+                },
+                Shadow::Blob)
+            .node();
+    }
+
     glm::ivec4 drawnAt(Vec3 point) {
         renderer.draw();
         EXPECT_EQ(glGetError(), GL_NO_ERROR);
@@ -85,8 +97,8 @@ TEST_F(Rendering, ShadowsFollowTheirCastersTheCameraAndTheRun) {
     EXPECT_EQ(drawnAt(beside), shaded);
 }
 
-std::vector<glm::u8vec4> frameOf(Renderer& drawing) {
-    drawing.draw();
+std::vector<glm::u8vec4> frameOf(Renderer& drawing, std::optional<int> samples = std::nullopt) {
+    drawing.draw(samples);
     std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(Size.x) * Size.y);
     glReadPixels(0, 0, Size.x, Size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
@@ -108,7 +120,7 @@ TEST_F(Rendering, ShadowsAfterAPanAreThoseOfAMapDrawnAfresh) {
     for (int x = -80; x <= 80; x += 10)
         for (int z = -80; z <= 80; z += 10)
             world->root().spawn<MeshRenderer>("tower", tower).node().position = {x, 0, z};
-    const auto frame = frameOf;
+    const auto frame = [](Renderer& drawing) { return frameOf(drawing); };
     frame(renderer);
     for (int step = 1; step <= 40; ++step) {
         Camera::main()->node().position += Vec3(1.3f, 0, 0.5f);
@@ -222,14 +234,7 @@ TEST_F(Rendering, WhatStandsStillLaidFromItsPictureLooksAsWhenDrawnWhole) {
     Node& crate = world->root().spawn<MeshRenderer>("crate", "crate s=3").node();
     crate.position = {-3, Lift, -2};
     // It drives over the floor into the stall, which hides the front of it.
-    Node& cart = world->root()
-                     .spawn<MeshRenderer>(
-                         "cart",
-                         [](MeshBuilder& mesh) {
-                             mesh.addBox(Vec3(0), {1.6f, 0.8f, 1}, Color::hex(0xd04040));
-                         },
-                         Shadow::Blob)
-                     .node();
+    Node& cart = spawnCart();
     Node& roof = world->root()
                      .spawn<MeshRenderer>("roof",
                                           [](MeshBuilder& mesh) {
@@ -270,6 +275,47 @@ TEST_F(Rendering, WhatStandsStillLaidFromItsPictureLooksAsWhenDrawnWhole) {
     expectWhole("a caster moved");
     bridge.position = {2, 0, 0};
     expectWhole("the bridge moved");
+}
+
+// While the view sweeps along, what stands still is laid from a picture that scrolls with it, and
+// only what comes into view is drawn into it. Each frame must look as the same view drawn afresh,
+// after the picture has wrapped around, when the view also moves in depth, and when something that
+// stands still changes where the picture is kept.
+TEST_F(Rendering, APanLaidFromAScrollingPictureLooksAsTheSameViewDrawnAfresh) {
+    static constexpr Color Water = Color::hex(0x3080d0);
+    Camera& camera = *Camera::main();
+    camera.orthographicSize = 12;
+    const float unitsPerPixel = 2 * camera.orthographicSize / static_cast<float>(Size.y);
+    const auto tower = [](MeshBuilder& mesh) { mesh.addBox(Vec3(0), {2, 6, 2}, Color::hex(0xc0c0c0)); };
+    for (int x = -60; x <= 60; x += 9)
+        for (int z = -60; z <= 60; z += 13)
+            world->root().spawn<MeshRenderer>("tower", tower).node().position = {x, 0, z};
+    world->root().spawn<MeshRenderer>("river", [](MeshBuilder& mesh) {
+        mesh.addStrip({-500, 4}, {500, 4}, 5, 0.005f, {Water, Surface::Water});
+    });
+    world->root().spawn<MeshRenderer>("bush", [](MeshBuilder& mesh) {
+        mesh.addBox({-2, 0, 8}, {1, 2, 1}, {Color::hex(0x408030), Surface::Sway});
+    });
+    Node& cart = spawnCart();
+    Node& crate = world->root().spawn<MeshRenderer>("crate", "crate s=3").node();
+
+    for (int still = 0; still < 4; ++still) frameOf(renderer);
+    // Whole pixels across and up, so that the frame drawn afresh is in the same place.
+    const glm::ivec2 steps[] = {{19, 4}, {-7, 11}, {23, -6}, {17, 15}, {12, 9}};
+    for (int step = 1; step <= 36; ++step) {
+        const glm::ivec2 pixels = steps[step % std::size(steps)];
+        const Vec3 across = camera.right() * static_cast<float>(pixels.x) + camera.up() * static_cast<float>(pixels.y);
+        camera.node().position += across * unitsPerPixel + camera.forward() * (step % 3 == 0 ? 0.7f : 0.f);
+        world->step(0.1);
+        cart.position = camera.node().position + camera.forward() * 20.f + camera.right() * 3.f;
+        // In the middle of the view, where the last frame is kept.
+        if (step % 12 == 0) crate.position = cart.position - camera.right() * 6.f;
+        const std::vector<glm::u8vec4> panned = frameOf(renderer);
+        if (step % 6 != 0) continue;
+        Renderer afresh;
+        const std::vector<glm::u8vec4> whole = frameOf(afresh, 0);
+        EXPECT_LT(unlike(panned, whole), std::ssize(whole) / 500) << "after " << step << " steps";
+    }
 }
 
 TEST_F(Rendering, StagesAndPortraitsAreSeenOnlyInTheirOwnPictures) {

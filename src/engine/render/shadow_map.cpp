@@ -75,6 +75,7 @@ void ShadowMap::update(const SceneView& view) {
         if (item.shadow == Shadow::Cast && mayBeSeen(item.mesh->bounds(), toClip * item.toWorld))
             current.push_back({item.mesh, item.toWorld});
     if (change == Change::None && current == casters && later.empty()) return;
+    if (change == Change::Whole) ++placed;
 
     const int texels = depth.size().x;
     std::vector<Texels> stale;

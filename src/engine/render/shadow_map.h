@@ -22,6 +22,9 @@ public:
     // Counts the changes to what the view last given looks up, so that what was drawn with the
     // shadows can tell when it is out of date.
     unsigned drawings() const { return drawn; }
+    // Counts the times the map was laid on a new grid, after which the same place may be shaded a
+    // little differently. Between those, a place is shaded the same while what casts on it stays.
+    unsigned placings() const { return placed; }
 
 private:
     struct Caster {
@@ -55,7 +58,7 @@ private:
     std::vector<Caster> casters;
     // Stale texels that the view does not look up yet.
     std::vector<Texels> later;
-    unsigned drawn = 0;
+    unsigned drawn = 0, placed = 0;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -39,19 +40,22 @@ void main() {
     gl_FragDepth = here + .75 * (slope(at, ivec2(1, 0), here) + slope(at, ivec2(0, 1), here));
 })";
 
-// Drawn into the band, it reads the picture at the band's rows. A pixel whose samples all held water
-// shows the water drawn afresh.
+// Drawn into the band, it reads the picture at the band's rows, which wrap around at its edges while
+// it scrolls. A pixel whose samples all held water shows the water drawn afresh.
 constexpr auto LayingShader = R"(
 uniform sampler2D colors;
 uniform highp sampler2D depths;
 uniform int firstRow;
+uniform vec2 offset;
+uniform highp float depthShift;
 out vec4 pixel;
 void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy) + ivec2(0, firstRow);
+    ivec2 at = ivec2(gl_FragCoord.xy) + ivec2(0, firstRow) + ivec2(offset), size = textureSize(colors, 0);
+    at -= size * ivec2(greaterThanEqual(at, size));
     vec4 seen = texelFetch(colors, at, 0);
     if (seen.a < .125) discard;
     pixel = vec4(seen.rgb, 1.);
-    gl_FragDepth = texelFetch(depths, at, 0).r;
+    gl_FragDepth = texelFetch(depths, at, 0).r + depthShift;
 })";
 
 constexpr auto ShowingShader = R"(
@@ -59,6 +63,23 @@ uniform sampler2D colors;
 uniform int firstRow;
 out vec4 pixel;
 void main() { pixel = texelFetch(colors, ivec2(gl_FragCoord.xy) - ivec2(0, firstRow), 0); })";
+
+int wrapped(int value, int size) {
+    return (value % size + size) % size;
+}
+
+glm::ivec2 wrapped(glm::ivec2 value, glm::ivec2 size) {
+    return {wrapped(value.x, size.x), wrapped(value.y, size.y)};
+}
+
+// Moves what it shows without turning, stretching or tilting it.
+bool isPan(const Mat4& moved) {
+    constexpr float Slack = 1e-4f;
+    for (int column = 0; column < 4; ++column)
+        for (int row = column == 3 ? 3 : 0; row < 4; ++row)
+            if (std::abs(moved[column][row] - (column == row ? 1.f : 0.f)) > Slack) return false;
+    return true;
+}
 
 bool isInPicture(const SceneView::Item& item, GpuMesh::Layer layer) {
     using Layer = GpuMesh::Layer;
@@ -69,6 +90,15 @@ bool isInPicture(const SceneView::Item& item, GpuMesh::Layer layer) {
 }
 
 } // namespace
+
+Mat4 croppedTo(glm::ivec2 first, glm::ivec2 pixels, glm::ivec2 size) {
+    const Vec2 part(pixels), whole(size);
+    Mat4 crop(1);
+    crop[0].x = whole.x / part.x;
+    crop[1].y = whole.y / part.y;
+    crop[3] = Vec4((whole - 2.f * Vec2(first) - part) / part, 0, 1);
+    return crop;
+}
 
 StillPicture::Sight StillPicture::sightOf(const SceneView& view, unsigned shadowDrawings) {
     using Layer = GpuMesh::Layer;
@@ -98,8 +128,72 @@ StillPicture::StillPicture(glm::ivec2 pixels, int bandRows)
       target(colors, depths), rows(bandRows), shown((pixels.y + rows - 1) / rows) {}
 
 const gl::Framebuffer& StillPicture::whole() {
-    std::ranges::fill(shown, std::nullopt);
+    forget();
     return target;
+}
+
+void StillPicture::forget() {
+    std::ranges::fill(shown, std::nullopt);
+    scrolled.reset();
+}
+
+std::optional<StillPicture::Scroll> StillPicture::scroll(const Mat4& viewProjection, const Sight& sight,
+                                                         unsigned shadowPlacings) {
+    const glm::ivec2 pixels = size();
+    std::vector<Bounds> boxes;
+    for (const auto& [mesh, toWorld] : sight.items) boxes.push_back(mesh->bounds().transformed(toWorld));
+    const auto begin = [&] {
+        forget();
+        scrolled = Scrolled{viewProjection, glm::ivec2(0), 0, sight, std::move(boxes), shadowPlacings};
+        return Scroll{viewProjection, viewProjection, {{glm::ivec2(0), glm::ivec2(0), pixels}}};
+    };
+    if (!scrolled || scrolled->shadowPlacings != shadowPlacings) return begin();
+    const Mat4 moved = viewProjection * glm::inverse(scrolled->begun);
+    if (!isPan(moved)) return std::nullopt;
+    const glm::ivec2 shift(glm::round(Vec2(moved[3]) * Vec2(pixels) / 2.f));
+    const glm::ivec2 step = shift - scrolled->shift;
+    if (glm::any(glm::greaterThanEqual(glm::abs(step), pixels))) return begin();
+
+    // Where the last view shows in this one, nothing that stands still may have come or gone.
+    const Mat4 still = glm::translate(Mat4(1), Vec3(Vec2(shift) * 2.f / Vec2(pixels), 0)) * scrolled->begun;
+    const glm::ivec2 low = glm::max(step, 0), high = glm::min(pixels + step, pixels);
+    const Mat4 kept = croppedTo(low, high - low, pixels) * still;
+    const auto changesThere = [&](const Sight& these, const std::vector<Bounds>& theirBoxes, const Sight& others) {
+        for (std::size_t i = 0; i < these.items.size(); ++i)
+            if (std::ranges::find(others.items, these.items[i]) == others.items.end() && mayBeSeen(theirBoxes[i], kept))
+                return true;
+        return false;
+    };
+    if (changesThere(sight, boxes, scrolled->sight) || changesThere(scrolled->sight, scrolled->boxes, sight))
+        return begin();
+
+    Scroll scrolling{glm::translate(Mat4(1), Vec3(0, 0, moved[3].z)) * still, still, {}};
+    // Each part that comes into view is cut where the picture wraps.
+    const auto add = [&](glm::ivec2 from, glm::ivec2 to) {
+        const glm::ivec2 extent = to - from, texel = wrapped(from - shift, pixels);
+        const glm::ivec2 beforeEdge = glm::min(extent, pixels - texel);
+        // Before the picture's edge, and past it, from its start.
+        for (const int x : {0, 1})
+            for (const int y : {0, 1}) {
+                const glm::ivec2 past(x, y), before = 1 - past;
+                const glm::ivec2 size = before * beforeEdge + past * (extent - beforeEdge);
+                if (glm::all(glm::greaterThan(size, glm::ivec2(0))))
+                    scrolling.stale.push_back({before * texel, from + past * beforeEdge, size});
+            }
+    };
+    if (step.x > 0) add({0, 0}, {step.x, pixels.y});
+    if (step.x < 0) add({pixels.x + step.x, 0}, pixels);
+    if (step.y > 0) add({low.x, 0}, {high.x, step.y});
+    if (step.y < 0) add({low.x, pixels.y + step.y}, {high.x, pixels.y});
+    *scrolled = Scrolled{scrolled->begun, shift, moved[3].z / 2, sight, std::move(boxes), shadowPlacings};
+    return scrolling;
+}
+
+void StillPicture::drawInto(const Scroll::Piece& piece) {
+    target.bind();
+    glViewport(piece.texel.x, piece.texel.y, piece.size.x, piece.size.y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(piece.texel.x, piece.texel.y, piece.size.x, piece.size.y);
 }
 
 StillPicture::Band::Band(glm::ivec2 size, int samples)
@@ -117,6 +211,7 @@ void StillPicture::take(int band, const Band& from, const Mat4& viewProjection, 
     glViewport(0, band * rows, size().x, rows);
     draw(taking, TakingShader, from.colors, &from.depths, band * rows);
     from.multisampled.bind();
+    scrolled.reset();
     shown[band] = Shown{viewProjection, sight};
 }
 
@@ -124,6 +219,10 @@ void StillPicture::take(int band, const Band& from, const Mat4& viewProjection, 
 // of their work in a band, and little for the thread that sends it, so they begin on it at once and
 // lay it while the rest of the band is sent, rather than after.
 void StillPicture::lay(int band) {
+    if (!laying) laying.emplace(VertexShader, LayingShader);
+    laying->use();
+    laying->set("offset", Vec2(scrolled ? wrapped(-scrolled->shift, size()) : glm::ivec2(0)));
+    laying->set("depthShift", scrolled ? scrolled->depthShift : 0.f);
     draw(laying, LayingShader, colors, &depths, band * rows);
     if (gl::isSoftware()) glFlush();
 }

@@ -4,12 +4,16 @@
 
 namespace engine {
 
+// Stretches a rectangle of a view's pixels, counted from its bottom left, over the whole view.
+Mat4 croppedTo(glm::ivec2 first, glm::ivec2 pixels, glm::ivec2 size);
+
 // In software a frame costs what its triangles and pixels cost, and most of them stand still: the
 // land in its many layers, the roads and every building. While the view is still they look the same
 // from frame to frame, so each band of them is drawn once into a picture of the window with its
 // depths, and each frame lays it in one pass; only what moves, sways, glows or ripples is drawn afresh
-// over it, hidden where it passes behind what stands still. While the view moves, the same picture is
-// where the whole window is drawn without samples, which costs no more memory.
+// over it, hidden where it passes behind what stands still. While the view pans, the picture scrolls
+// along with it; while it zooms, the same picture is where the whole window is drawn without samples,
+// which costs no more memory.
 class StillPicture {
 public:
     // A band of the window, multisampled, and its samples averaged, with the depths of one of them.
@@ -36,6 +40,26 @@ public:
     // The items that have the layer in the picture, or the others that have it.
     static SceneView stillOf(const SceneView& view, GpuMesh::Layer layer, bool still = true);
 
+    // While the view pans, the picture holds only what stands still, and wraps around at its edges, so
+    // that of that only what comes into view is drawn. The view is moved to whole pixels of the
+    // picture, at most half a pixel from where it would be; a pan that fast hides that.
+    struct Scroll {
+        // All of the frame is drawn with this view; what stands still is drawn into the picture
+        // with the other, which leaves its depths as they were when the picture was begun.
+        Mat4 viewProjection, stillProjection;
+        // Where the picture is out of date: its first texel there, its first pixel in the window.
+        struct Piece {
+            glm::ivec2 texel, pixel, size;
+        };
+        std::vector<Piece> stale;
+    };
+    // The picture is begun anew at the first frame of a pan, after a jump or a new grid of shadows,
+    // and when something that stands still comes or goes where this view shows what the last one did.
+    // Null if the view turns or zooms.
+    std::optional<Scroll> scroll(const Mat4& viewProjection, const Sight& sight, unsigned shadowPlacings);
+    // Binds the picture, to draw into a stale piece of it.
+    void drawInto(const Scroll::Piece& piece);
+
     StillPicture(glm::ivec2 pixels, int bandRows);
 
     glm::ivec2 size() const { return colors.size(); }
@@ -46,7 +70,7 @@ public:
     // but no alpha. Binds its multisampled framebuffer again, and leaves culling off.
     void take(int band, const Band& from, const Mat4& viewProjection, const Sight& sight);
     // A band into the bound one, over all that is in it, but where it shows only lying water. Leaves
-    // depth testing on and culling off.
+    // depth testing on and culling off. While it scrolls, the picture is laid where the view now is.
     void lay(int band);
     // Colours drawn into a band, or into the whole picture, shown in the window from that row up. The
     // driver would copy them with shaders of its own, which it compiles again at every start; ours it
@@ -67,7 +91,20 @@ private:
     void draw(std::optional<gl::Program>& program, const char* shader, const gl::Texture& colorsFrom,
               const gl::Texture* depthsFrom, int firstRow);
 
+    struct Scrolled {
+        Mat4 begun;
+        // In pixels, and in depth as the shader writes it.
+        glm::ivec2 shift{0};
+        float depthShift = 0;
+        Sight sight;
+        // Those of the sight's items, in the world: an item that has left may be gone.
+        std::vector<Bounds> boxes;
+        unsigned shadowPlacings = 0;
+    };
+    void forget();
+
     std::vector<std::optional<Shown>> shown;
+    std::optional<Scrolled> scrolled;
     std::optional<gl::Program> taking, laying, showing;
     std::optional<gl::Buffer> sheet;
 };

@@ -71,26 +71,26 @@ void clearTo(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-// Meshes are drawn with these settings, which the UI expects off again after.
-template <class Drawing> void drawMeshesInto(const gl::Framebuffer& target, const Drawing& drawing) {
+// Meshes are drawn with these settings, which the UI expects off again after. The drawing binds what
+// it draws into.
+template <class Drawing> void drawMeshes(const Drawing& drawing) {
     const GLint textureUnit = integer(GL_ACTIVE_TEXTURE);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    target.bind();
     drawing();
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glActiveTexture(textureUnit);
 }
 
-// Stretches some rows of a picture, counted from its bottom, over the whole view.
-Mat4 croppedTo(int firstRow, int rows, int height) {
-    Mat4 crop(1);
-    crop[1].y = static_cast<float>(height) / static_cast<float>(rows);
-    crop[3].y = static_cast<float>(height - 2 * firstRow - rows) / static_cast<float>(rows);
-    return crop;
+template <class Drawing> void drawMeshesInto(const gl::Framebuffer& target, const Drawing& drawing) {
+    drawMeshes([&] {
+        target.bind();
+        drawing();
+    });
 }
 
 // From the front and side, as close as the model allows.
@@ -132,8 +132,7 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     worldShadows->update(view);
     const int usualSamples = gl::isSoftware() && isSweeping(view, size) ? 0 : Samples;
     const int wanted = std::min(samples.value_or(usualSamples), integer(GL_MAX_SAMPLES));
-    const int bands = !gl::isSoftware() ? 1 : wanted > 0 ? SoftwareBands : PlainSoftwareBands;
-    const int rows = (size.y + bands - 1) / bands;
+    const int paintedBands = !gl::isSoftware() ? 1 : wanted > 0 ? SoftwareBands : PlainSoftwareBands;
     // What stands still is laid from pictures once it and the view have stayed the same for a frame. A
     // graphics card draws all of it in less time than it takes to lay. Where a picture is taken, the
     // water leaves no alpha in the window. The driver takes tens of milliseconds to make ready for the
@@ -145,11 +144,21 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     const bool isStill = takesPictures && wanted > 0 && isSteady;
     lastSight = std::move(sight);
     lastViewProjection = view.viewProjection;
-    if (!still || still->size() != size) still.emplace(size, (size.y + SoftwareBands - 1) / SoftwareBands);
+    const int stillRows = (size.y + SoftwareBands - 1) / SoftwareBands;
+    if (!still || still->size() != size) still.emplace(size, stillRows);
+    // A pan is drawn over the picture into the averaged samples of the still view's bands, so those
+    // must have been made first.
+    std::optional<StillPicture::Scroll> scroll;
+    if (takesPictures && wanted == 0 && smoothBand && smoothBand->colors.size() == glm::ivec2(size.x, stillRows))
+        scroll = still->scroll(view.viewProjection, *lastSight, worldShadows->placings());
+    if (scroll) paintStill(view, *scroll);
+    const int bands = scroll ? SoftwareBands : paintedBands, rows = (size.y + bands - 1) / bands;
     for (int band = 0; band < bands; ++band) {
         const int row = band * rows;
-        view.viewProjection = croppedTo(row, rows, size.y) * *lastViewProjection;
-        still->show(paintBand(view, {size.x, rows}, wanted, isStill ? band : -1), row);
+        view.viewProjection =
+            croppedTo({0, row}, {size.x, rows}, size) * (scroll ? scroll->viewProjection : *lastViewProjection);
+        still->show(scroll ? paintScrolled(view, band) : paintBand(view, {size.x, rows}, wanted, isStill ? band : -1),
+                    row);
     }
     glViewport(0, 0, size.x, size.y);
 }
@@ -192,42 +201,65 @@ const gl::Texture& WorldRenderer::paintBand(const SceneView& view, glm::ivec2 si
 // Taking a picture costs about as much as drawing the band without it.
 void WorldRenderer::paintOnPicture(const SceneView& view, const gl::Framebuffer& multisampled, int band) {
     using Layer = GpuMesh::Layer;
-    const SceneView lyingWater = StillPicture::stillOf(view, Layer::Water);
-    const auto paintMoving = [&] {
-        for (const Layer layer : {Layer::Solid, Layer::Ground})
-            painter->paint(StillPicture::stillOf(view, layer, false), *worldShadows, {layer});
-        painter->paint(view, *worldShadows, {Layer::Stirring});
-        painter->paint(StillPicture::stillOf(view, Layer::Water, false), *worldShadows, {Layer::Water});
-        patches.paint(view);
-    };
-    if (!still->shows(band, view.viewProjection, *lastSight)) {
-        drawMeshesInto(multisampled, [&] {
-            clearTo(view.background);
-            for (const Layer layer : {Layer::Solid, Layer::Ground})
-                painter->paint(StillPicture::stillOf(view, layer), *worldShadows, {layer});
-            // Without alpha, which marks where only the water shows; it is drawn afresh there.
-            painter->paint(lyingWater, *worldShadows, {Layer::Water}, 0);
-            still->take(band, *smoothBand, view.viewProjection, *lastSight);
-            glEnable(GL_CULL_FACE);
-            painter->paint(lyingWater, *worldShadows, {Layer::Water});
-            paintMoving();
-        });
-        return;
-    }
-    // The lying water shows where the picture leaves it a hole, and there only: at the edges of the
-    // water, the picture holds the colours of both. The picture lies deeper than what it shows by as
-    // much as its slope, so the water is pushed back by more than that, or it would show through
-    // ground that lies a little over it.
+    if (still->shows(band, view.viewProjection, *lastSight)) return paintOverPicture(view, multisampled, band);
     drawMeshesInto(multisampled, [&] {
+        paintStill(view);
+        still->take(band, *smoothBand, view.viewProjection, *lastSight);
+        glEnable(GL_CULL_FACE);
+        painter->paint(StillPicture::stillOf(view, Layer::Water), *worldShadows, {Layer::Water});
+        paintMoving(view);
+    });
+}
+
+// Without alpha where only the lying water shows, which is drawn afresh there.
+void WorldRenderer::paintStill(const SceneView& view) {
+    using Layer = GpuMesh::Layer;
+    clearTo(view.background);
+    for (const Layer layer : {Layer::Solid, Layer::Ground})
+        painter->paint(StillPicture::stillOf(view, layer), *worldShadows, {layer});
+    painter->paint(StillPicture::stillOf(view, Layer::Water), *worldShadows, {Layer::Water}, 0);
+}
+
+void WorldRenderer::paintStill(SceneView view, const StillPicture::Scroll& scroll) {
+    drawMeshes([&] {
+        for (const StillPicture::Scroll::Piece& piece : scroll.stale) {
+            still->drawInto(piece);
+            view.viewProjection = croppedTo(piece.pixel, piece.size, still->size()) * scroll.stillProjection;
+            paintStill(view);
+        }
+    });
+}
+
+// The lying water shows where the picture leaves it a hole, and there only: at the edges of the
+// water, the picture holds the colours of both. A picture taken from samples lies deeper than what
+// it shows by as much as its slope, so the water is pushed back by more than that, or it would show
+// through ground that lies a little over it.
+void WorldRenderer::paintOverPicture(const SceneView& view, const gl::Framebuffer& target, int band) {
+    using Layer = GpuMesh::Layer;
+    drawMeshesInto(target, [&] {
         glClear(GL_DEPTH_BUFFER_BIT);
         still->lay(band);
         glEnable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 1);
-        painter->paint(lyingWater, *worldShadows, {Layer::Water});
+        painter->paint(StillPicture::stillOf(view, Layer::Water), *worldShadows, {Layer::Water});
         glDisable(GL_POLYGON_OFFSET_FILL);
-        paintMoving();
+        paintMoving(view);
     });
+}
+
+const gl::Texture& WorldRenderer::paintScrolled(const SceneView& view, int band) {
+    paintOverPicture(view, smoothBand->resolved, band);
+    return smoothBand->colors;
+}
+
+void WorldRenderer::paintMoving(const SceneView& view) {
+    using Layer = GpuMesh::Layer;
+    for (const Layer layer : {Layer::Solid, Layer::Ground})
+        painter->paint(StillPicture::stillOf(view, layer, false), *worldShadows, {layer});
+    painter->paint(view, *worldShadows, {Layer::Stirring});
+    painter->paint(StillPicture::stillOf(view, Layer::Water, false), *worldShadows, {Layer::Water});
+    patches.paint(view);
 }
 
 const gl::Texture* WorldRenderer::portrait(const std::string& model) {

@@ -45,6 +45,14 @@ private:
     // The band is -1 while the view moves. Returns the colours that it drew.
     const gl::Texture& paintBand(const SceneView& view, glm::ivec2 size, int samples, int band);
     void paintOnPicture(const SceneView& view, const gl::Framebuffer& multisampled, int band);
+    // What stands still, into the bound framebuffer, or into the stale pieces of the picture.
+    void paintStill(const SceneView& view);
+    void paintStill(SceneView view, const StillPicture::Scroll& scroll);
+    // Lays a band of the picture into the target, and draws the rest over it.
+    void paintOverPicture(const SceneView& view, const gl::Framebuffer& target, int band);
+    // A band of a pan, into the band's averaged samples. Returns them.
+    const gl::Texture& paintScrolled(const SceneView& view, int band);
+    void paintMoving(const SceneView& view);
     void paint(const SceneView& view, const ShadowMap& shadows, const gl::Framebuffer& target);
     void paintCanvas(const SceneView& view, const Canvas& canvas);
 
