@@ -63,7 +63,7 @@ public:
     StillPicture(glm::ivec2 pixels, int bandRows);
 
     glm::ivec2 size() const { return colors.size(); }
-    // Colours and depths of the whole window, drawn while the view moves. It then shows nothing.
+    // Colours and depths of the whole window, drawn while the view zooms. It then shows nothing.
     const gl::Framebuffer& whole();
     bool shows(int band, const Mat4& viewProjection, const Sight& sight) const;
     // From a band into whose samples all that is still was drawn, the lying water with its colours
