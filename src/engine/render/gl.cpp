@@ -1,6 +1,6 @@
 #include "engine/render/gl.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,7 +9,7 @@
 namespace engine::gl {
 namespace {
 
-constexpr std::string_view Preamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
+constexpr std::string_view Precisions = "precision highp float;\nprecision highp sampler2DShadow;\n";
 
 template <auto Generate, auto Delete> Name generated() {
     GLuint name = 0;
@@ -17,9 +17,12 @@ template <auto Generate, auto Delete> Name generated() {
     return {name, [](unsigned doomed) { Delete(1, &doomed); }};
 }
 
-void attachShader(GLuint program, GLenum kind, std::string_view body) {
+void attachShader(GLuint program, GLenum kind, std::string_view body, Program::Version version) {
     const Name shader(glCreateShader(kind), glDeleteShader);
-    const std::string source = std::string(Preamble).append(body);
+    const std::string source =
+        std::string(version == Program::Version::Es310 ? "#version 310 es\n" : "#version 300 es\n")
+            .append(Precisions)
+            .append(body);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
@@ -85,10 +88,10 @@ Name::~Name() {
     if (value) release(value);
 }
 
-Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource, Version version)
     : id(glCreateProgram(), glDeleteProgram) {
-    attachShader(id, GL_VERTEX_SHADER, vertexSource);
-    attachShader(id, GL_FRAGMENT_SHADER, fragmentSource);
+    attachShader(id, GL_VERTEX_SHADER, vertexSource, version);
+    attachShader(id, GL_FRAGMENT_SHADER, fragmentSource, version);
     glLinkProgram(id);
     GLint linked = 0;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
@@ -221,8 +224,8 @@ Framebuffer::Framebuffer(const Texture& colors, const Texture& depth)
     requireCompleteFramebuffer();
 }
 
-Framebuffer::Framebuffer(glm::ivec2 size, int samples)
-    : id(generated<glGenFramebuffers, glDeleteFramebuffers>()), extent(size) {
+Framebuffer::Framebuffer(glm::ivec2 size, int samples, Samples kept)
+    : id(generated<glGenFramebuffers, glDeleteFramebuffers>()), extent(size), sampleCount(samples) {
     bind();
     const auto attach = [&](GLenum attachment, GLenum format) {
         const Name& buffer = storage.emplace_back(generated<glGenRenderbuffers, glDeleteRenderbuffers>());
@@ -230,9 +233,21 @@ Framebuffer::Framebuffer(glm::ivec2 size, int samples)
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    attach(GL_COLOR_ATTACHMENT0, GL_RGBA8);
+    if (kept == Samples::Read && samples > 0) {
+        readSamples = generated<glGenTextures, glDeleteTextures>();
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, *readSamples);
+        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, size.x, size.y, GL_TRUE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, *readSamples, 0);
+    } else {
+        attach(GL_COLOR_ATTACHMENT0, GL_RGBA8);
+    }
     attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
     requireCompleteFramebuffer();
+}
+
+void Framebuffer::bindSamples(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, *readSamples);
 }
 
 void Framebuffer::bind() const {

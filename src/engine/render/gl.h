@@ -3,12 +3,14 @@
 #include "engine/base/math.h"
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-// Owners of OpenGL ES 3.0 objects. All need the current context, from construction to destruction.
+// Owners of OpenGL ES 3.0 objects, and of the few of 3.1 that only the drawing in software uses. All
+// need the current context, from construction to destruction.
 namespace engine::gl {
 
 // Whether the processor does the drawing, for want of a graphics card.
@@ -33,8 +35,10 @@ private:
 
 class Program {
 public:
+    // The shading language of OpenGL ES 3.0, or of 3.1.
+    enum class Version { Es300, Es310 };
     // The sources begin after the version and precision lines. Throws std::runtime_error.
-    Program(std::string_view vertexSource, std::string_view fragmentSource);
+    Program(std::string_view vertexSource, std::string_view fragmentSource, Version version = Version::Es300);
 
     void use() const;
     // For the program in use. The name must be a literal.
@@ -112,8 +116,10 @@ public:
     Framebuffer(const Texture& target, Texture::Format format);
     // Into colours and a SceneDepth texture, which must be of the same size and outlive it.
     Framebuffer(const Texture& colors, const Texture& depth);
-    // Colour and depth of its own, multisampled unless there are 0 samples.
-    Framebuffer(glm::ivec2 size, int samples);
+    // Colour and depth of its own, multisampled unless there are 0 samples. Samples that a shader
+    // reads are kept in a texture, which needs OpenGL ES 3.1.
+    enum class Samples { Averaged, Read };
+    Framebuffer(glm::ivec2 size, int samples, Samples kept = Samples::Averaged);
 
     unsigned name() const { return id; }
     glm::ivec2 size() const { return extent; }
@@ -124,11 +130,17 @@ public:
     void copyInto(unsigned target, bool withDepth = false) const;
     // The colours, bottom row first. Binds it.
     std::vector<glm::u8vec4> colors() const;
+    int samples() const { return sampleCount; }
+    bool keepsSamplesToRead() const { return readSamples.has_value(); }
+    // Its colours, as a sampler2DMS, where they are kept to be read.
+    void bindSamples(int unit) const;
 
 private:
     Name id;
     glm::ivec2 extent;
+    int sampleCount = 0;
     std::vector<Name> storage;
+    std::optional<Name> readSamples;
 };
 
 } // namespace engine::gl

@@ -1,6 +1,6 @@
 #include "engine/render/still_picture.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // Out of the way of the units that the UI uses, and of the shadow map's.
-constexpr int ColorUnit = 5, DepthUnit = 6;
+constexpr int SamplesUnit = 4, ColorUnit = 5, DepthUnit = 6;
 
 constexpr auto VertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -56,6 +56,17 @@ void main() {
     if (seen.a < .125) discard;
     pixel = vec4(seen.rgb, 1.);
     gl_FragDepth = texelFetch(depths, at, 0).r + depthShift;
+})";
+
+constexpr auto AveragingShader = R"(
+uniform highp sampler2DMS samples;
+uniform int firstRow, sampleCount;
+out vec4 pixel;
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy) - ivec2(0, firstRow);
+    vec4 sum = vec4(0.);
+    for (int i = 0; i < sampleCount; ++i) sum += texelFetch(samples, at, i);
+    pixel = sum / float(sampleCount);
 })";
 
 constexpr auto ShowingShader = R"(
@@ -198,7 +209,8 @@ void StillPicture::drawInto(const Scroll::Piece& piece) {
 
 StillPicture::Band::Band(glm::ivec2 size, int samples)
     : colors(size, gl::Texture::Format::Rgba), depths(size, gl::Texture::Format::SceneDepth), resolved(colors, depths),
-      multisampled(size, samples) {}
+      multisampled(size, samples,
+                   gl::isSoftware() ? gl::Framebuffer::Samples::Read : gl::Framebuffer::Samples::Averaged) {}
 
 bool StillPicture::shows(int band, const Mat4& viewProjection, const Sight& sight) const {
     return shown[band] && shown[band]->viewProjection == viewProjection && shown[band]->sight == sight;
@@ -228,10 +240,28 @@ void StillPicture::lay(int band) {
 }
 
 void StillPicture::show(const gl::Texture& drawn, int firstRow) {
+    showWith(showing, ShowingShader, drawn, firstRow);
+}
+
+void StillPicture::show(const Band& band, int firstRow) {
+    if (!band.multisampled.keepsSamplesToRead()) {
+        band.multisampled.copyInto(band.resolved.name());
+        return show(band.colors, firstRow);
+    }
+    if (!averaging) averaging.emplace(VertexShader, AveragingShader, gl::Program::Version::Es310);
+    averaging->use();
+    averaging->set("samples", SamplesUnit);
+    averaging->set("sampleCount", band.multisampled.samples());
+    band.multisampled.bindSamples(SamplesUnit);
+    showWith(averaging, AveragingShader, band.colors, firstRow);
+}
+
+void StillPicture::showWith(std::optional<gl::Program>& program, const char* shader, const gl::Texture& colorsFrom,
+                            int firstRow) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, firstRow, drawn.size().x, drawn.size().y);
+    glViewport(0, firstRow, colorsFrom.size().x, colorsFrom.size().y);
     glDisable(GL_DEPTH_TEST);
-    draw(showing, ShowingShader, drawn, nullptr, firstRow);
+    draw(program, shader, colorsFrom, nullptr, firstRow);
 }
 
 void StillPicture::draw(std::optional<gl::Program>& program, const char* shader, const gl::Texture& colorsFrom,

@@ -16,7 +16,8 @@ Mat4 croppedTo(glm::ivec2 first, glm::ivec2 pixels, glm::ivec2 size);
 // which costs no more memory.
 class StillPicture {
 public:
-    // A band of the window, multisampled, and its samples averaged, with the depths of one of them.
+    // A band of the window, multisampled, and its samples averaged, with the depths of one of them. In
+    // software the shader that shows the band reads its samples.
     struct Band {
         Band(glm::ivec2 size, int samples);
 
@@ -76,6 +77,10 @@ public:
     // driver would copy them with shaders of its own, which it compiles again at every start; ours it
     // keeps compiled on disk. Leaves the window bound, with depth testing off.
     void show(const gl::Texture& drawn, int firstRow);
+    // The samples of a band, averaged as they are shown. In software the driver would average them
+    // on the thread that sends the triangles, once it has waited for them; this shader averages them
+    // on the rasterizer's threads, in the pass that shows them.
+    void show(const Band& band, int firstRow);
     const gl::Texture& wholeColors() const { return colors; }
 
 private:
@@ -90,6 +95,9 @@ private:
     // at that row of the picture.
     void draw(std::optional<gl::Program>& program, const char* shader, const gl::Texture& colorsFrom,
               const gl::Texture* depthsFrom, int firstRow);
+    // Into the window, from that row up, over as much as the colours cover, whether the shader reads
+    // them or other samples of the band.
+    void showWith(std::optional<gl::Program>& program, const char* shader, const gl::Texture& colorsFrom, int firstRow);
 
     struct Scrolled {
         Mat4 begun;
@@ -105,7 +113,7 @@ private:
 
     std::vector<std::optional<Shown>> shown;
     std::optional<Scrolled> scrolled;
-    std::optional<gl::Program> taking, laying, showing;
+    std::optional<gl::Program> taking, laying, showing, averaging;
     std::optional<gl::Buffer> sheet;
 };
 

@@ -157,8 +157,10 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
         const int row = band * rows;
         view.viewProjection =
             croppedTo({0, row}, {size.x, rows}, size) * (scroll ? scroll->viewProjection : *lastViewProjection);
-        still->show(scroll ? paintScrolled(view, band) : paintBand(view, {size.x, rows}, wanted, isStill ? band : -1),
-                    row);
+        if (scroll)
+            still->show(paintScrolled(view, band), row);
+        else
+            paintBand(view, {size.x, rows}, wanted, isStill ? band : -1, row);
     }
     glViewport(0, 0, size.x, size.y);
 }
@@ -182,10 +184,10 @@ bool WorldRenderer::isSweeping(const SceneView& view, glm::ivec2 size) const {
     return glm::length(Vec2(before - corner) * Vec2(size) / 2.f) > SweepPixelsPerFrame;
 }
 
-const gl::Texture& WorldRenderer::paintBand(const SceneView& view, glm::ivec2 size, int samples, int band) {
+void WorldRenderer::paintBand(const SceneView& view, glm::ivec2 size, int samples, int band, int row) {
     if (samples == 0) {
         paint(view, *worldShadows, still->whole());
-        return still->wholeColors();
+        return still->show(still->wholeColors(), row);
     }
     if (std::exchange(bandSamples, samples) != samples || smoothBand->colors.size() != size)
         smoothBand.emplace(size, samples);
@@ -194,8 +196,7 @@ const gl::Texture& WorldRenderer::paintBand(const SceneView& view, glm::ivec2 si
         paint(view, *worldShadows, multisampled);
     else
         paintOnPicture(view, multisampled, band);
-    multisampled.copyInto(smoothBand->resolved.name());
-    return smoothBand->colors;
+    still->show(*smoothBand, row);
 }
 
 // Taking a picture costs about as much as drawing the band without it.

@@ -42,8 +42,8 @@ private:
     // The stage is null for the world.
     SceneView viewOf(const Camera& camera, const Stage* stage, glm::ivec2 size);
     bool isSweeping(const SceneView& view, glm::ivec2 size) const;
-    // The band is -1 while the view moves. Returns the colours that it drew.
-    const gl::Texture& paintBand(const SceneView& view, glm::ivec2 size, int samples, int band);
+    // Shows it in the window from that row up. The band is -1 while the view moves.
+    void paintBand(const SceneView& view, glm::ivec2 size, int samples, int band, int row);
     void paintOnPicture(const SceneView& view, const gl::Framebuffer& multisampled, int band);
     // What stands still, into the bound framebuffer, or into the stale pieces of the picture.
     void paintStill(const SceneView& view);
