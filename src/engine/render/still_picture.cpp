@@ -1,6 +1,7 @@
 #include "engine/render/still_picture.h"
 
 #include <GLES3/gl31.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -58,15 +59,17 @@ void main() {
     gl_FragDepth = texelFetch(depths, at, 0).r + depthShift;
 })";
 
+// A loop of unknown length is not unrolled, which in software made a whole frame an eighth more work;
+// so the count of samples is written into the source.
 constexpr auto AveragingShader = R"(
 uniform highp sampler2DMS samples;
-uniform int firstRow, sampleCount;
+uniform int firstRow;
 out vec4 pixel;
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy) - ivec2(0, firstRow);
     vec4 sum = vec4(0.);
-    for (int i = 0; i < sampleCount; ++i) sum += texelFetch(samples, at, i);
-    pixel = sum / float(sampleCount);
+    for (int i = 0; i < SampleCount; ++i) sum += texelFetch(samples, at, i);
+    pixel = sum / float(SampleCount);
 })";
 
 constexpr auto ShowingShader = R"(
@@ -248,10 +251,13 @@ void StillPicture::show(const Band& band, int firstRow) {
         band.multisampled.copyInto(band.resolved.name());
         return show(band.colors, firstRow);
     }
-    if (!averaging) averaging.emplace(VertexShader, AveragingShader, gl::Program::Version::Es310);
+    if (const int count = band.multisampled.samples(); !averaging || averagedSamples != count) {
+        averaging.emplace(VertexShader, fmt::format("const int SampleCount = {0};\n{1}", count, AveragingShader),
+                          gl::Program::Version::Es310);
+        averagedSamples = count;
+    }
     averaging->use();
     averaging->set("samples", SamplesUnit);
-    averaging->set("sampleCount", band.multisampled.samples());
     band.multisampled.bindSamples(SamplesUnit);
     showWith(averaging, AveragingShader, band.colors, firstRow);
 }

@@ -114,6 +114,7 @@ private:
     std::vector<std::optional<Shown>> shown;
     std::optional<Scrolled> scrolled;
     std::optional<gl::Program> taking, laying, showing, averaging;
+    int averagedSamples = 0;
     std::optional<gl::Buffer> sheet;
 };
 
