@@ -78,6 +78,10 @@ uniform int firstRow;
 out vec4 pixel;
 void main() { pixel = texelFetch(colors, ivec2(gl_FragCoord.xy) - ivec2(0, firstRow), 0); })";
 
+gl::Program& built(std::optional<gl::Program>& program, std::string_view fragmentShader) {
+    return program ? *program : program.emplace(VertexShader, fragmentShader);
+}
+
 int wrapped(int value, int size) {
     return (value % size + size) % size;
 }
@@ -224,7 +228,7 @@ void StillPicture::take(int band, const Band& from, const Mat4& viewProjection, 
     from.multisampled.copyInto(from.resolved.name(), true);
     target.bind();
     glViewport(0, band * rows, size().x, rows);
-    draw(taking, TakingShader, from.colors, &from.depths, band * rows);
+    draw(built(taking, TakingShader), from.colors, &from.depths, band * rows);
     from.multisampled.bind();
     scrolled.reset();
     shown[band] = Shown{viewProjection, sight};
@@ -234,16 +238,16 @@ void StillPicture::take(int band, const Band& from, const Mat4& viewProjection, 
 // of their work in a band, and little for the thread that sends it, so they begin on it at once and
 // lay it while the rest of the band is sent, rather than after.
 void StillPicture::lay(int band) {
-    if (!laying) laying.emplace(VertexShader, LayingShader);
-    laying->use();
-    laying->set("offset", Vec2(scrolled ? wrapped(-scrolled->shift, size()) : glm::ivec2(0)));
-    laying->set("depthShift", scrolled ? scrolled->depthShift : 0.f);
-    draw(laying, LayingShader, colors, &depths, band * rows);
+    gl::Program& program = built(laying, LayingShader);
+    program.use();
+    program.set("offset", Vec2(scrolled ? wrapped(-scrolled->shift, size()) : glm::ivec2(0)));
+    program.set("depthShift", scrolled ? scrolled->depthShift : 0.f);
+    draw(program, colors, &depths, band * rows);
     if (gl::isSoftware()) glFlush();
 }
 
 void StillPicture::show(const gl::Texture& drawn, int firstRow) {
-    showWith(showing, ShowingShader, drawn, firstRow);
+    showWith(built(showing, ShowingShader), drawn, firstRow);
 }
 
 void StillPicture::show(const Band& band, int firstRow) {
@@ -259,30 +263,28 @@ void StillPicture::show(const Band& band, int firstRow) {
     averaging->use();
     averaging->set("samples", SamplesUnit);
     band.multisampled.bindSamples(SamplesUnit);
-    showWith(averaging, AveragingShader, band.colors, firstRow);
+    showWith(*averaging, band.colors, firstRow);
 }
 
-void StillPicture::showWith(std::optional<gl::Program>& program, const char* shader, const gl::Texture& colorsFrom,
-                            int firstRow) {
+void StillPicture::showWith(gl::Program& program, const gl::Texture& colorsFrom, int firstRow) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, firstRow, colorsFrom.size().x, colorsFrom.size().y);
     glDisable(GL_DEPTH_TEST);
-    draw(program, shader, colorsFrom, nullptr, firstRow);
+    draw(program, colorsFrom, nullptr, firstRow);
 }
 
-void StillPicture::draw(std::optional<gl::Program>& program, const char* shader, const gl::Texture& colorsFrom,
-                        const gl::Texture* depthsFrom, int firstRow) {
-    if (!program) program.emplace(VertexShader, shader);
+void StillPicture::draw(gl::Program& program, const gl::Texture& colorsFrom, const gl::Texture* depthsFrom,
+                        int firstRow) {
     if (!sheet) {
         sheet.emplace(sizeof(Vec2), std::initializer_list<gl::Buffer::Attribute>{{2, gl::Buffer::Type::Float, 0}});
         sheet->setVertices(std::vector<Vec2>{{-1, -1}, {3, -1}, {-1, 3}});
     }
-    program->use();
-    program->set("colors", ColorUnit);
-    program->set("firstRow", firstRow);
+    program.use();
+    program.set("colors", ColorUnit);
+    program.set("firstRow", firstRow);
     colorsFrom.bind(ColorUnit);
     if (depthsFrom) {
-        program->set("depths", DepthUnit);
+        program.set("depths", DepthUnit);
         depthsFrom->bind(DepthUnit);
     }
     glDisable(GL_CULL_FACE);

@@ -93,11 +93,10 @@ private:
     };
     // Over all that is bound, from colours, and depths if the shader reads them, of a band that begins
     // at that row of the picture.
-    void draw(std::optional<gl::Program>& program, const char* shader, const gl::Texture& colorsFrom,
-              const gl::Texture* depthsFrom, int firstRow);
+    void draw(gl::Program& program, const gl::Texture& colorsFrom, const gl::Texture* depthsFrom, int firstRow);
     // Into the window, from that row up, over as much as the colours cover, whether the shader reads
     // them or other samples of the band.
-    void showWith(std::optional<gl::Program>& program, const char* shader, const gl::Texture& colorsFrom, int firstRow);
+    void showWith(gl::Program& program, const gl::Texture& colorsFrom, int firstRow);
 
     struct Scrolled {
         Mat4 begun;
