@@ -26,6 +26,8 @@ using namespace engine;
 constexpr glm::ivec2 Size{320, 180};
 constexpr Color Lawn = Color::hex(0x80c060);
 constexpr glm::ivec4 Sunlit{0x80, 0xc0, 0x60, 255};
+// Wider than deep, as the game's is, so that each way wraps on its own.
+constexpr glm::ivec2 SmallShadowMap{256, 180};
 
 // Counted from the bottom left of the bound framebuffer.
 glm::ivec4 pixelAt(glm::ivec2 at) {
@@ -165,13 +167,13 @@ TEST_F(Rendering, AShadowMapThatDrawsItsStripsOverFramesShowsWhatOneDrawnAfreshS
         return pixels;
     };
     const auto expectAsAfresh = [&](const std::vector<glm::u8vec4>& panned, const std::string& after) {
-        ShadowMap afresh(256);
+        ShadowMap afresh(SmallShadowMap);
         const std::vector<glm::u8vec4> whole = picture(afresh);
         EXPECT_LT(unlike(panned, whole), std::ssize(whole) / 500) << after;
         const auto shaded = std::ranges::count_if(whole, [](glm::u8vec4 pixel) { return pixel.g < Sunlit.g - 20; });
         EXPECT_GT(shaded, std::ssize(whole) / 20) << after;
     };
-    ShadowMap panned(256);
+    ShadowMap panned(SmallShadowMap);
     picture(panned);
     for (int step = 1; step <= 16; ++step) {
         camera.node().position += Vec3(3, 0, 1.2f);
@@ -189,11 +191,11 @@ TEST_F(Rendering, AShadowMapTakesTheScaleOfAZoomOutAtOnce) {
     const auto view = [&] {
         return SceneView{.viewProjection = camera.viewProjection(16.f / 9), .forward = camera.forward()};
     };
-    ShadowMap kept(256);
+    ShadowMap kept(SmallShadowMap);
     kept.update(view());
     camera.orthographicSize *= 1.2f;
     kept.update(view());
-    ShadowMap afresh(256);
+    ShadowMap afresh(SmallShadowMap);
     afresh.update(view());
     EXPECT_FLOAT_EQ(kept.texelSize(), afresh.texelSize());
 

@@ -41,10 +41,6 @@ Bounds receiversOf(const SceneView& view) {
     return meshes.isEmpty() || glm::length(seen.size()) < glm::length(meshes.size()) ? seen : meshes;
 }
 
-float widthOf(const Bounds& box) {
-    return std::max({box.size().x, box.size().y, 1.f});
-}
-
 // Rounded down, for the negative too.
 int wholeTimes(int value, int step) {
     return value >= 0 ? value / step : -((step - 1 - value) / step);
@@ -52,8 +48,8 @@ int wholeTimes(int value, int step) {
 
 } // namespace
 
-ShadowMap::ShadowMap(int texels)
-    : depth(glm::ivec2(texels), gl::Texture::Format::Depth), target(depth, gl::Texture::Format::Depth),
+ShadowMap::ShadowMap(glm::ivec2 texels)
+    : depth(texels, gl::Texture::Format::Depth), target(depth, gl::Texture::Format::Depth),
       program(VertexShader, "void main() {}") {
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
@@ -77,13 +73,13 @@ void ShadowMap::update(const SceneView& view) {
     if (change == Change::None && current == casters && later.empty()) return;
     if (change == Change::Whole) ++placed;
 
-    const int texels = depth.size().x;
+    const glm::ivec2 texels = depth.size();
     std::vector<Texels> stale;
     if (change == Change::Shifted) {
         const glm::ivec2 end = origin + texels;
-        if (origin.x > before.x) stale.push_back({{before.x + texels, origin.y}, end});
+        if (origin.x > before.x) stale.push_back({{before.x + texels.x, origin.y}, end});
         if (origin.x < before.x) stale.push_back({origin, {before.x, end.y}});
-        if (origin.y > before.y) stale.push_back({{origin.x, before.y + texels}, end});
+        if (origin.y > before.y) stale.push_back({{origin.x, before.y + texels.y}, end});
         if (origin.y < before.y) stale.push_back({origin, {end.x, before.y}});
     }
     // A caster that comes into cover with the strips, or leaves with them, has no shadow elsewhere.
@@ -110,7 +106,7 @@ void ShadowMap::update(const SceneView& view) {
 // map of the rest. A pan brings a strip into cover well before the view reaches it, so its cost is
 // spread over the frames in between rather than paid in one.
 std::vector<ShadowMap::Texels> ShadowMap::takeDue(const Texels& seen) {
-    const int texels = depth.size().x;
+    const glm::ivec2 texels = depth.size();
     std::vector<Texels> due, rest;
     for (const Texels& part : later) {
         const Texels shown{glm::max(part.min, seen.min), glm::min(part.max, seen.max)};
@@ -127,7 +123,7 @@ std::vector<ShadowMap::Texels> ShadowMap::takeDue(const Texels& seen) {
     if (!due.empty()) ++drawn;
     later.clear();
     // What has left cover is drawn with its strip if it comes back.
-    std::int64_t budget = std::int64_t{texels} * texels / 16;
+    std::int64_t budget = std::int64_t{texels.x} * texels.y / 16;
     for (Texels part : rest) {
         part = {glm::max(part.min, origin), glm::min(part.max, origin + texels)};
         if (glm::any(glm::greaterThanEqual(part.min, part.max))) continue;
@@ -162,10 +158,10 @@ ShadowMap::Texels ShadowMap::texelsUnder(const Bounds& needed) const {
 ShadowMap::Change ShadowMap::cover(const Bounds& needed) {
     const bool inside =
         glm::min(covered.min, needed.min) == covered.min && glm::max(covered.max, needed.max) == covered.max;
-    const float width = std::exp2(std::ceil(std::log2(widthOf(needed) * Margin) * 4) / 4);
-    if (inside && width <= spanned && widthOf(covered) <= widthOf(needed) * MostWaste) return Change::None;
-    const int texels = depth.size().x;
-    const float texel = width / static_cast<float>(texels);
+    const float width = std::exp2(std::ceil(std::log2(widthFor(needed) * Margin) * 4) / 4);
+    if (inside && width <= spanned && widthFor(covered) <= widthFor(needed) * MostWaste) return Change::None;
+    const glm::ivec2 texels = depth.size();
+    const float texel = width / static_cast<float>(texels.x);
     const glm::ivec2 start = glm::ivec2(glm::round(Vec2(needed.center()) / texel)) - texels / 2;
     // What is kept must have been drawn at the same scale and depths, and most of it must be kept.
     const bool keeps = width == spanned && needed.min.z >= covered.min.z && needed.max.z <= covered.max.z &&
@@ -179,7 +175,7 @@ ShadowMap::Change ShadowMap::cover(const Bounds& needed) {
         covered.max.z = needed.center().z + depths / 2;
     }
     covered.min = {corner, covered.min.z};
-    covered.max = {corner + width, covered.max.z};
+    covered.max = {corner + Vec2(texels) * texel, covered.max.z};
     return keeps ? Change::Shifted : Change::Whole;
 }
 
@@ -190,10 +186,21 @@ Mat4 ShadowMap::worldToClip() const {
 
 // The corner of the map lies where its place on the grid wraps to.
 Mat4 ShadowMap::worldToTexture() const {
-    const int texels = depth.size().x;
-    const Vec2 wrapped = Vec2(origin - texels * glm::ivec2(wholeTimes(origin.x, texels), wholeTimes(origin.y, texels)));
-    return glm::translate(Mat4(1), Vec3(wrapped / static_cast<float>(texels), 0)) * placement(Vec3(0.5f), 0, 0.5f) *
-           worldToClip();
+    const glm::ivec2 texels = depth.size();
+    const Vec2 wrapped = Vec2(origin - texels * turnsTo(origin));
+    return glm::translate(Mat4(1), Vec3(wrapped / Vec2(texels), 0)) * placement(Vec3(0.5f), 0, 0.5f) * worldToClip();
+}
+
+// The width of the map that covers the box, the map's sides being as long as its texels are many.
+float ShadowMap::widthFor(const Bounds& box) const {
+    const Vec2 texels(depth.size());
+    return std::max({box.size().x, box.size().y * texels.x / texels.y, 1.f});
+}
+
+// How many times the map fits on the grid before that texel, in each direction.
+glm::ivec2 ShadowMap::turnsTo(glm::ivec2 texel) const {
+    const glm::ivec2 texels = depth.size();
+    return {wholeTimes(texel.x, texels.x), wholeTimes(texel.y, texels.y)};
 }
 
 float ShadowMap::texelSize() const {
@@ -209,14 +216,14 @@ ShadowMap::Texels ShadowMap::footprintOf(const Caster& caster) const {
         low = glm::min(low, at);
         high = glm::max(high, at);
     }
-    const float texels = static_cast<float>(depth.size().x);
+    const Vec2 texels(depth.size());
     return {origin + glm::ivec2(glm::floor(low * texels)) - 1, origin + glm::ivec2(glm::ceil(high * texels)) + 1};
 }
 
 // Each stale part is cut where the map wraps, and each piece is cleared and drawn with the view moved
 // so that its texels land where they wrap to.
 void ShadowMap::draw(std::span<const Texels> stale) {
-    const int texels = depth.size().x;
+    const glm::ivec2 texels = depth.size();
     std::vector<Texels> footprints;
     for (const Caster& caster : casters) footprints.push_back(footprintOf(caster));
     target.bind();
@@ -225,14 +232,14 @@ void ShadowMap::draw(std::span<const Texels> stale) {
     glEnable(GL_CULL_FACE);
     program.use();
     const auto drawPiece = [&](glm::ivec2 min, glm::ivec2 max) {
-        const glm::ivec2 turns(wholeTimes(min.x, texels), wholeTimes(min.y, texels));
+        const glm::ivec2 turns = turnsTo(min);
         const glm::ivec2 view = origin - texels * turns, at = min - texels * turns;
-        glViewport(view.x, view.y, texels, texels);
+        glViewport(view.x, view.y, texels.x, texels.y);
         glScissor(at.x, at.y, max.x - min.x, max.y - min.y);
         glClear(GL_DEPTH_BUFFER_BIT);
         // Parts of a caster outside the piece need not even be sent.
-        const Vec2 low = Vec2(min - origin) / static_cast<float>(texels) * 2.f - 1.f,
-                   high = Vec2(max - origin) / static_cast<float>(texels) * 2.f - 1.f;
+        const Vec2 low = Vec2(min - origin) / Vec2(texels) * 2.f - 1.f,
+                   high = Vec2(max - origin) / Vec2(texels) * 2.f - 1.f;
         Mat4 toPiece(1);
         toPiece[0].x = 2 / (high.x - low.x);
         toPiece[1].y = 2 / (high.y - low.y);
@@ -251,7 +258,7 @@ void ShadowMap::draw(std::span<const Texels> stale) {
         const glm::ivec2 min = glm::max(part.min, origin), max = glm::min(part.max, origin + texels);
         if (glm::any(glm::greaterThanEqual(min, max))) continue;
         // The first multiple of the size past the start, in each direction.
-        const glm::ivec2 wrap = texels * (glm::ivec2(wholeTimes(min.x, texels), wholeTimes(min.y, texels)) + 1);
+        const glm::ivec2 wrap = texels * (turnsTo(min) + 1);
         for (const int x : {0, 1})
             for (const int y : {0, 1}) {
                 const glm::ivec2 low(x ? wrap.x : min.x, y ? wrap.y : min.y);
@@ -260,7 +267,7 @@ void ShadowMap::draw(std::span<const Texels> stale) {
             }
     }
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, texels, texels);
+    glViewport(0, 0, texels.x, texels.y);
 }
 
 } // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 // frames.
 class ShadowMap {
 public:
-    explicit ShadowMap(int texels);
+    // Its texels are square, so it covers as much more across as it has more texels across.
+    explicit ShadowMap(glm::ivec2 texels);
 
     // May bind another framebuffer, and switch on depth testing and culling.
     void update(const SceneView& view);
@@ -42,6 +43,8 @@ private:
 
     Change cover(const Bounds& needed);
     Mat4 worldToClip() const;
+    float widthFor(const Bounds& box) const;
+    glm::ivec2 turnsTo(glm::ivec2 texel) const;
     Texels footprintOf(const Caster& caster) const;
     Texels texelsUnder(const Bounds& needed) const;
     // Takes from what is left to draw the parts to draw now.
@@ -51,7 +54,7 @@ private:
     gl::Texture depth;
     gl::Framebuffer target;
     gl::Program program;
-    // In the sun's space. Its corner is at `origin` on the grid of texels `spanned / texels` wide.
+    // In the sun's space. Its corner is at `origin` on the grid of texels `spanned / texels.x` wide.
     Bounds covered;
     glm::ivec2 origin{0};
     float spanned = 0;

@@ -17,12 +17,15 @@ constexpr int Samples = 4;
 // too fast for the steps in an edge to be seen. Without them the whole window is drawn at once, into
 // the picture of what stands still, for each band adds to the work of the thread that sends the
 // triangles.
-constexpr int SoftwareBands = 3, PlainSoftwareBands = 1;
+constexpr int SoftwareBands = 2, PlainSoftwareBands = 1;
 constexpr float SweepPixelsPerFrame = 3;
 constexpr int FramesBeforePictures = 2;
 // How much wider than the view is what is built ahead while it moves.
 constexpr float AheadShare = 1.5f;
-constexpr int WorldShadowTexels = 2048, StageShadowTexels = 1024;
+// The sun sees the view's ground as about 1.4 times as wide as deep, and its map is of that shape.
+// Shadows are soft, and at this size look as they did on a map of 2048 a side, whose memory is better
+// spent on fewer bands. A stage is seen in a picture of a fraction of the window.
+constexpr glm::ivec2 WorldShadowTexels{1448, 1024}, StageShadowTexels{512};
 constexpr int PortraitPixels = 320;
 constexpr std::chrono::milliseconds TimeForPictures{6};
 constexpr Vec3 PortraitAngles{22, 232, 0};
