@@ -92,7 +92,8 @@ void ShadowMap::update(const SceneView& view) {
     compare(current, casters, toClipBefore);
     compare(casters, current, toClip);
     casters = std::move(current);
-    if (change == Change::Whole || stale.size() > MostStaleParts || later.size() > MostLaterParts) {
+    if (change == Change::Whole || stale.size() > MostStaleParts || later.size() > MostLaterParts ||
+        sendsMoreThanWhole(stale)) {
         later.clear();
         ++drawn;
         const Texels whole{origin, origin + texels};
@@ -142,6 +143,17 @@ std::vector<ShadowMap::Texels> ShadowMap::takeDue(const Texels& seen) {
         later.push_back(part);
     }
     return due;
+}
+
+// A part is drawn with each caster over it, and the whole map with each caster once; so the parts of a
+// new map's first frames, each under many of its casters, can cost more than all of it.
+bool ShadowMap::sendsMoreThanWhole(std::span<const Texels> parts) const {
+    std::size_t sends = 0;
+    for (const Caster& caster : casters) {
+        const Texels footprint = footprintOf(caster);
+        sends += std::ranges::count_if(parts, [&](const Texels& part) { return part.overlaps(footprint); });
+    }
+    return sends > casters.size();
 }
 
 // With enough texels around it for the offsets and the filtering of a lookup.
@@ -245,8 +257,7 @@ void ShadowMap::draw(std::span<const Texels> stale) {
         toPiece[1].y = 2 / (high.y - low.y);
         toPiece[3] = Vec4(-(high + low) / (high - low), 0, 1);
         for (std::size_t i = 0; i < casters.size(); ++i) {
-            const auto& [low, high] = footprints[i];
-            if (glm::any(glm::greaterThanEqual(low, max)) || glm::any(glm::lessThanEqual(high, min))) continue;
+            if (!footprints[i].overlaps({min, max})) continue;
             const Mat4 toClip = worldToClip() * casters[i].toWorld;
             program.set("toClip", toClip);
             setWindingFor(casters[i].toWorld);

@@ -38,6 +38,9 @@ private:
     // the maximum is left out.
     struct Texels {
         glm::ivec2 min, max;
+        bool overlaps(const Texels& other) const {
+            return glm::all(glm::lessThan(min, other.max)) && glm::all(glm::lessThan(other.min, max));
+        }
     };
     enum class Change { None, Shifted, Whole };
 
@@ -47,6 +50,7 @@ private:
     glm::ivec2 turnsTo(glm::ivec2 texel) const;
     Texels footprintOf(const Caster& caster) const;
     Texels texelsUnder(const Bounds& needed) const;
+    bool sendsMoreThanWhole(std::span<const Texels> parts) const;
     // Takes from what is left to draw the parts to draw now.
     std::vector<Texels> takeDue(const Texels& seen);
     void draw(std::span<const Texels> stale);
