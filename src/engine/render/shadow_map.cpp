@@ -148,6 +148,7 @@ std::vector<ShadowMap::Texels> ShadowMap::takeDue(const Texels& seen) {
 // A part is drawn with each caster over it, and the whole map with each caster once; so the parts of a
 // new map's first frames, each under many of its casters, can cost more than all of it.
 bool ShadowMap::sendsMoreThanWhole(std::span<const Texels> parts) const {
+    if (parts.empty()) return false;
     std::size_t sends = 0;
     for (const Caster& caster : casters) {
         const Texels footprint = footprintOf(caster);
