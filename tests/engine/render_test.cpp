@@ -18,6 +18,7 @@
 
 #include <ranges>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -377,6 +378,31 @@ TEST_F(Rendering, WhatIsAboutToComeIntoAMovingViewIsBuiltAheadOnce) {
     frame(3.f);
     EXPECT_NE(drawnAt(place), glm::ivec4(Sunlit)) << "not shown once in view";
     EXPECT_EQ(builds, 1);
+}
+
+TEST_F(Rendering, ACoveredWorldIsNotDrawnButBuiltAFewMeshesAFrame) {
+    Camera& camera = *Camera::main();
+    constexpr int Stalls = 10;
+    int builds = 0;
+    for (int stall = 0; stall < Stalls; ++stall)
+        world->root().spawn<MeshRenderer>("stall", [&, stall](MeshBuilder& mesh) {
+            // Slow enough for a few to fill a frame's time for building.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ++builds;
+            mesh.addBox(camera.right() * float(stall - Stalls / 2), Vec3(1), Color::hex(0xc04040));
+        });
+    camera.background = Color::hex(0x304050);
+    camera.covered = true;
+    EXPECT_EQ(drawnAt(Vec3(0)), glm::ivec4(0x30, 0x40, 0x50, 255));
+    EXPECT_GT(builds, 0);
+    EXPECT_LT(builds, Stalls) << "all built in one frame";
+    EXPECT_EQ(camera.unbuilt, Stalls - builds);
+    for (int frame = 0; frame < Stalls && camera.unbuilt > 0; ++frame) renderer.draw();
+    EXPECT_EQ(camera.unbuilt, 0);
+
+    camera.covered = false;
+    EXPECT_NE(drawnAt(Vec3(0)), Sunlit) << "the stall in the middle is not shown";
+    EXPECT_EQ(builds, Stalls);
 }
 
 TEST_F(Rendering, AMissingModelIsLoggedOnceAndTheFrameIsStillDrawn) {

@@ -1,4 +1,6 @@
+#include "engine/widgets/curtain.h"
 #include "engine/widgets/navigation_graph.h"
+#include "engine/world3d/camera.h"
 #include "support/widget_test.h"
 
 namespace {
@@ -86,6 +88,36 @@ TEST_F(Views, AViewShownAgainWhileItHidesStays) {
     wait(1);
     EXPECT_EQ(notes, (Names{"first hiding", "first showing", "first shown"}));
     EXPECT_EQ(reachableButtons(), Names{"btn_first"});
+}
+
+struct Backdrop : engine::Component {
+    void build(ui::Builder& b) { b.box().cover(); }
+};
+
+TEST_F(Views, ACurtainHidesTheWorldUntilWhatIsBehindItIsBuilt) {
+    engine::Camera& camera = root().spawn<engine::Camera>("camera");
+    ui::Curtain& curtain =
+        ui::View::create<ui::Curtain>(root().spawn<Backdrop>("backdrop"), "curtain", ui::Layer::Pages);
+    watch(curtain);
+    curtain.show();
+    EXPECT_FALSE(camera.covered) << "covered while the world could still be seen";
+    wait(1);
+    EXPECT_TRUE(camera.covered);
+
+    // As the renderer leaves it.
+    camera.unbuilt = 3;
+    curtain.hide();
+    wait(0.5);
+    EXPECT_TRUE(curtain.isShown() && camera.covered) << "rose before the world was built";
+    curtain.show();
+    camera.unbuilt = 0;
+    wait(0.5);
+    EXPECT_TRUE(curtain.isShown() && camera.covered) << "rose though shown again";
+
+    curtain.hide();
+    wait(1);
+    EXPECT_FALSE(curtain.isShown() || camera.covered);
+    EXPECT_EQ(notes, (Names{"curtain showing", "curtain shown", "curtain hiding", "curtain hidden"}));
 }
 
 TEST_F(Views, TheGraphFollowsEventsInOrderAndBuildsAViewWhenItIsFirstShown) {

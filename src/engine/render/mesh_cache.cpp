@@ -34,6 +34,14 @@ bool MeshCache::prepare(MeshRenderer& renderer) {
     return isBuilt;
 }
 
+bool MeshCache::isBuilt(MeshRenderer& renderer) const {
+    const auto& recipe = renderer.recipe();
+    if (!recipe) return true;
+    const PaletteOverride* palette = renderer.node().getInParents<PaletteOverride>();
+    const auto found = entries.find({recipe.get(), palette});
+    return found != entries.end() && found->second.mesh && found->second.palette.get() == palette;
+}
+
 MeshCache::Entry& MeshCache::entryOf(MeshRenderer& renderer, const std::shared_ptr<const MeshRecipe>& recipe,
                                      bool& isBuilt) {
     const PaletteOverride* palette = renderer.node().getInParents<PaletteOverride>();

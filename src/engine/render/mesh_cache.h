@@ -18,6 +18,8 @@ public:
     std::shared_ptr<const GpuMesh> meshOf(MeshRenderer& renderer);
     // Builds the mesh ahead of need, unless it is built. False when there was nothing to build.
     bool prepare(MeshRenderer& renderer);
+    // True too when the renderer shows nothing.
+    bool isBuilt(MeshRenderer& renderer) const;
     // How many meshes were built since the last frame ended.
     int builtInFrame() const { return builds; }
     void endFrame();

@@ -27,7 +27,7 @@ constexpr float AheadShare = 1.5f;
 // spent on fewer bands. A stage is seen in a picture of a fraction of the window.
 constexpr glm::ivec2 WorldShadowTexels{1448, 1024}, StageShadowTexels{512};
 constexpr int PortraitPixels = 320;
-constexpr std::chrono::milliseconds TimeForPictures{6};
+constexpr std::chrono::milliseconds TimeForPictures{6}, TimeForBuildsBehindCover{6};
 constexpr Vec3 PortraitAngles{22, 232, 0};
 constexpr float PortraitMargin = 1.04f;
 // A portrait is half a megabyte, and over a long game nearly every good and truck has one shown; so
@@ -124,8 +124,9 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
-    const Camera* camera = Camera::main();
+    Camera* camera = Camera::main();
     if (!camera) return clearTo({0, 0, 0});
+    if (camera->covered) return buildBehindCover(*camera);
     SceneView view = viewOf(*camera, nullptr, size);
     if (view.items.empty()) return clearTo(view.background);
 
@@ -166,6 +167,22 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
             paintBand(view, {size.x, rows}, wanted, isStill ? band : -1, row);
     }
     glViewport(0, 0, size.x, size.y);
+}
+
+// All that the world holds, and not only what is in view, for the camera may still be on its way.
+// The first frame uncovered is drawn afresh.
+void WorldRenderer::buildBehindCover(Camera& camera) {
+    clearTo(camera.background);
+    lastViewProjection.reset();
+    const auto due = std::chrono::steady_clock::now() + TimeForBuildsBehindCover;
+    camera.unbuilt = 0;
+    for (MeshRenderer* renderer : Roster<MeshRenderer>::active()) {
+        if (renderer->node().getInParents<Stage>()) continue;
+        if (std::chrono::steady_clock::now() < due)
+            meshes.prepare(*renderer);
+        else if (!meshes.isBuilt(*renderer))
+            ++camera.unbuilt;
+    }
 }
 
 void WorldRenderer::takeTime() {

@@ -18,8 +18,12 @@ View::View(Layer onLayer, Build build) : homeLayer(onLayer), pendingBuild(std::m
 
 View& View::create(engine::Node& parent, std::string name, Layer layer, Build build) {
     View& view = parent.addChild(std::move(name), false).add<View>(layer, std::move(build));
-    namedViews->emplace_back(view);
+    remember(view);
     return view;
+}
+
+void View::remember(View& view) {
+    namedViews->emplace_back(view);
 }
 
 View* View::find(std::string_view name) {

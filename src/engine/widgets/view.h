@@ -21,8 +21,13 @@ public:
     View(Layer onLayer, Build build);
 
     static View& create(engine::Node& parent, std::string name, Layer layer, Build build);
-    template <class Owner> static View& create(Owner& owner, std::string name, Layer layer) {
-        return create(owner.node(), std::move(name), layer, [&owner](Builder& b) { owner.build(b); });
+    // A view of its own kind, as a curtain.
+    template <class Kind = View, class Owner> static Kind& create(Owner& owner, std::string name, Layer layer) {
+        Kind& view = owner.node().addChild(std::move(name), false).template add<Kind>(layer, [&owner](Builder& b) {
+            owner.build(b);
+        });
+        remember(view);
+        return view;
     }
     // Null when no view has that name.
     static View* find(std::string_view name);
@@ -35,7 +40,7 @@ public:
     void ensureBuilt();
     bool isBuilt() const { return !pendingBuild; }
 
-    void show(bool instantly = false);
+    virtual void show(bool instantly = false);
     // From here on its controls no longer respond.
     virtual void hide(bool instantly = false);
     // From the start of showing to the start of hiding.
@@ -46,6 +51,7 @@ protected:
     virtual void afterHidden() {}
 
 private:
+    static void remember(View& view);
     void change(bool toShown, bool instantly);
     void pose(float to);
     void finishAnimation();

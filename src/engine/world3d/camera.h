@@ -26,6 +26,11 @@ public:
     Color background = Color::hex(0x8fd162);
     // Where its picture is shown (x, y, width, height), if not on the whole screen.
     std::optional<Vec4> viewport;
+    // Set while something opaque hides the whole view. The world is not drawn then: what it holds is
+    // built instead, a few meshes a frame, so that the frame that uncovers a new world is not long.
+    bool covered = false;
+    // While covered, how many of the world's meshes were left to build when it was last drawn.
+    int unbuilt = 0;
 
     void lookAt(Vec3 worldPoint);
     Vec3 forward() const;

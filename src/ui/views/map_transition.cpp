@@ -2,6 +2,7 @@
 
 #include "core/effects/motions.h"
 #include "engine/scene/tween.h"
+#include "engine/widgets/curtain.h"
 #include "ui/page.h"
 #include "world/maps_controller.h"
 
@@ -20,7 +21,7 @@ constexpr std::pair<const char*, float> Roadside[] = {{"🌲", 0.05f}, {"🏡", 
 } // namespace
 
 void MapTransition::onCreate() {
-    view = &createPageView(*this, SceneState::Transition);
+    view = &createPageView<ui::Curtain>(*this, SceneState::Transition);
     view->OnShowStarted.subscribe(this, &MapTransition::setOff);
     // This is heard before the shell raises the curtain, which subscribes only when it starts.
     MapsController::OnMapLoadStarted.subscribe(this, [this](MapType map) { destination = map; });
