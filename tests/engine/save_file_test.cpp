@@ -179,6 +179,20 @@ TEST_F(Save, ADiskThatRefusesWritesIsReportedOnceAndTriedAgain) {
     EXPECT_EQ(*open().read("wallet"), "kept");
 }
 
+TEST_F(Save, ALongJournalIsFoldedIntoTheFileWhileTheGameGoesOn) {
+    SaveFile save = open();
+    const auto empty = fs::file_size(file);
+    // Past the journal's length at which it is folded.
+    constexpr int Frames = 100, Bytes = 50'000;
+    for (int frame = 0; frame < Frames; ++frame) {
+        save.write("ballast", std::string(Bytes, static_cast<char>('a' + frame % 26)));
+        save.commit();
+    }
+    const auto folded = [&] { return fs::file_size(file) > empty + Bytes / 2; };
+    for (int waits = 0; waits < 500 && !folded(); ++waits) usleep(10'000);
+    EXPECT_TRUE(folded());
+}
+
 TEST_F(Save, AKillLeavesEveryFrameWholeOrNotAtAll) {
     const std::vector<std::string> names{"a", "b", "c", "d"};
     Random random(1);

@@ -6,8 +6,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -15,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view Put = "INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
+// When SQLite would fold the journal by itself.
+constexpr int FoldAfterPages = 1000;
 
 // Writes under another name, and takes the real one only when the bytes are on the disk.
 void replaceWhole(const std::string& path, const std::function<void(const std::string&)>& writeDraft) {
@@ -35,6 +40,53 @@ std::string_view columnBytes(sqlite3_stmt* row, int column) {
 }
 
 } // namespace
+
+// A fold that fails leaves the journal as long, and the next commit asks again.
+class Database::Folder {
+public:
+    explicit Folder(const std::string& path) : reader(path, SQLITE_OPEN_READWRITE) {
+        sqlite3_db_config(reader.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // Until it has read the file, it does not know that it has a journal to fold.
+        reader.execute("PRAGMA journal_mode = WAL");
+        worker = std::thread([this] { run(); });
+    }
+
+    ~Folder() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        worker.join();
+    }
+
+    void ask() {
+        {
+            const std::lock_guard lock(mutex);
+            asked = true;
+        }
+        wake.notify_one();
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [this] { return asked || stopping; });
+            if (stopping) return;
+            asked = false;
+            lock.unlock();
+            sqlite3_wal_checkpoint_v2(reader.connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+    }
+
+    Database reader;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool asked = false, stopping = false;
+    std::thread worker;
+};
 
 void Database::create(const std::string& path) {
     replaceWhole(path, [](const std::string& draft) {
@@ -105,6 +157,13 @@ void Database::allowWriting() {
     execute("PRAGMA journal_mode = WAL");
     // A commit does not wait for the disk: a kill loses nothing, a power cut only the last frames.
     execute("PRAGMA synchronous = NORMAL");
+    folder = std::make_unique<Folder>(sqlite3_db_filename(connection.get(), "main"));
+    sqlite3_wal_hook(connection.get(), &Database::onCommitted, this);
+}
+
+int Database::onCommitted(void* database, sqlite3* /*connection*/, const char* /*name*/, int journalPages) {
+    if (journalPages >= FoldAfterPages) static_cast<Database*>(database)->folder->ask();
+    return SQLITE_OK;
 }
 
 void Database::transaction(const std::function<void()>& changes) {

@@ -33,6 +33,8 @@ public:
     // A number kept in the file's header, apart from the rows; 0 until it is set.
     std::size_t tally();
 
+    // A commit only adds to the journal. Once that is long, a thread of its own folds it into the
+    // file, which waits for the disk, so that no commit waits for it.
     void allowWriting();
     // Everything that `changes` does, or nothing.
     void transaction(const std::function<void()>& changes);
@@ -45,13 +47,18 @@ public:
     void copyTo(const std::string& path);
 
 private:
+    class Folder;
+
     Database(const std::string& path, int flags);
+    static int onCommitted(void* database, sqlite3* connection, const char* name, int journalPages);
     sqlite3_stmt* statement(std::string_view sql, const std::string* firstParameter = nullptr);
     bool step(sqlite3_stmt* prepared);
     void execute(std::string_view sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
     std::map<std::string_view, sqlite3_stmt*> statements;
+    // Gone before the connection, whose closing folds in the rest.
+    std::unique_ptr<Folder> folder;
 };
 
 } // namespace engine
