@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 
@@ -89,6 +90,37 @@ struct Crate {
 TEST(JsonRecords, FromASaveForgiveWhatAnotherVersionWrote) {
     const auto crate = fromJson<Crate>(R"({"fruit": 6, "counts": null, "colour": 1})", Strictness::Lenient);
     EXPECT_EQ(toJson(crate), R"({"fruit":"Plum","weight":0.1,"counts":[],"labels":{}})");
+}
+
+// A field of every kind that a record may hold, in the forms that the writer treats apart.
+struct Shelf {
+    bool open = true;
+    int count = -3;
+    std::int64_t serial = 9'000'000'000;
+    float width = 0.1f;
+    double depth = 2;
+    std::string plain = "b_Map1_Residence1", awkward = "tab\t \"quoted\" back\\slash \xc3\xa9 \xff";
+    DateTime stocked = DateTime::from({2027, 1, 4, 9});
+    Fruit best = Fruit::Pear, unnamed = static_cast<Fruit>(42);
+    std::optional<int> none, some = 4;
+    std::vector<std::optional<std::string>> gaps{std::nullopt, "x"};
+    std::list<Crate> crates{Crate{}, Crate{.fruit = Fruit::Plum, .counts = {1, 2}}};
+    std::array<int, 2> pair{1, 2};
+    Vec3 place{0.5f, -1, 3};
+    OrderedMap<Fruit, std::vector<int>> byFruit{{Fruit::Apple, {1}}, {Fruit::Plum, {}}};
+    OrderedMap<std::string, int> empty;
+    Json extra = Json::parse(R"({"a":[1,2.5,null],"b":{}})");
+    ENGINE_FIELDS(open, count, serial, width, depth, plain, awkward, stocked, best, unnamed, none, some, gaps, crates,
+                  pair, place, byFruit, empty, extra)
+};
+
+TEST(JsonRecords, AreWrittenAsTextJustAsTheirTreeIs) {
+    const Shelf shelf;
+    const std::string text = toJson(shelf);
+    EXPECT_EQ(text, Archive::write(Archive::Slot::of(const_cast<Shelf&>(shelf)))
+                        .dump(-1, ' ', false, Json::error_handler_t::replace));
+    EXPECT_EQ(toJson(fromJson<Shelf>(text, Strictness::Lenient)), text);
+    EXPECT_EQ(toJson(std::optional<int>()), "null");
 }
 
 TEST(DataFiles, NameTheFileRowAndFieldOfAMistake) {

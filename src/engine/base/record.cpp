@@ -14,6 +14,38 @@ template <class Integer> bool holds(const Json* json) {
                                       : std::in_range<Integer>(json->get<std::int64_t>());
 }
 
+constexpr auto Dumped = [](const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); };
+
+// Most texts in a save are names and dates, which need no escapes; the library writes the others.
+void appendText(std::string& text, const std::string& value) {
+    const bool isPlain = std::ranges::all_of(
+        value, [](char c) { return c >= ' ' && c != '"' && c != '\\' && static_cast<unsigned char>(c) < 0x7f; });
+    if (!isPlain) {
+        text += Dumped(Json(value));
+        return;
+    }
+    text += '"';
+    text += value;
+    text += '"';
+}
+
+void appendValue(std::string& text, bool value) {
+    text += value ? "true" : "false";
+}
+
+template <std::integral Integer> void appendValue(std::string& text, const Integer& value) {
+    fmt::format_to(std::back_inserter(text), "{0}", value);
+}
+
+void appendValue(std::string& text, const std::string& value) {
+    appendText(text, value);
+}
+
+// The library's own form of a number, such as 2.0 for a whole one.
+template <class Value> void appendValue(std::string& text, const Value& value) {
+    text += Dumped(Json(value));
+}
+
 // The library's messages begin with an error code that means nothing to a designer.
 std::string withoutCode(std::string_view message) {
     return std::string(trim(message.substr(message.find(']') + 1)));
@@ -50,7 +82,11 @@ Json Archive::write(Slot from) {
 }
 
 std::string Archive::writeText(Slot from) {
-    return write(from).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string text;
+    Archive archive;
+    archive.text = &text;
+    from.transfer(archive, from.target);
+    return text.empty() ? "null" : text;
 }
 
 bool Archive::isText() const {
@@ -76,7 +112,9 @@ void Archive::fail(const std::string& reason) const {
 }
 
 template <class T> void Archive::plain(T& target, bool fits, const char* expected) {
-    if (sink)
+    if (text)
+        appendValue(*text, target);
+    else if (sink)
         *sink = target;
     else if (fits)
         target = source->get<T>();
@@ -98,7 +136,7 @@ void Archive::value(std::int64_t& target) {
 
 void Archive::value(float& target) {
     // Going through the shortest text that names the float keeps 0.1 from being stored as 0.10000000149.
-    double wide = sink ? parseNumber<double>(fmt::to_string(target)).value_or(0) : 0;
+    double wide = isWriting() ? parseNumber<double>(fmt::to_string(target)).value_or(0) : 0;
     value(wide);
     if (!source) return;
     if (std::abs(wide) > std::numeric_limits<float>::max()) fail("the number is too large");
@@ -118,23 +156,23 @@ void Archive::value(Json& target) {
 }
 
 void Archive::value(DateTime& target) {
-    std::string text = sink ? target.toString() : "";
-    value(text);
+    std::string written = isWriting() ? target.toString() : "";
+    value(written);
     if (!source) return;
-    const auto parsed = DateTime::parse(text);
-    if (!parsed) fail(fmt::format("\"{0}\" is not a date such as \"2027-01-04T09:00:00\"", text));
+    const auto parsed = DateTime::parse(written);
+    if (!parsed) fail(fmt::format("\"{0}\" is not a date such as \"2027-01-04T09:00:00\"", written));
     target = *parsed;
 }
 
 int Archive::member(int current, const EnumTable& table) {
-    const bool byNumber = sink ? !table.contains(current) : strictness == Strictness::Lenient && isNumber();
+    const bool byNumber = isWriting() ? !table.contains(current) : strictness == Strictness::Lenient && isNumber();
     if (byNumber) {
         value(current);
         return current;
     }
-    std::string name = sink ? table.nameOf(current) : "";
+    std::string name = isWriting() ? table.nameOf(current) : "";
     value(name);
-    return sink ? current : memberNamed(name, table);
+    return isWriting() ? current : memberNamed(name, table);
 }
 
 int Archive::memberNamed(const std::string& name, const EnumTable& table) const {
@@ -144,10 +182,9 @@ int Archive::memberNamed(const std::string& name, const EnumTable& table) const 
 }
 
 std::size_t Archive::beginList(std::size_t size) {
-    if (sink) {
-        *sink = Json::array();
-        return size;
-    }
+    if (text) *text += '[';
+    if (sink) *sink = Json::array();
+    if (isWriting()) return size;
     // Another version may have written an empty list as null.
     if (source->is_null() && strictness == Strictness::Lenient) return 0;
     if (!isList()) fail("expected a list");
@@ -156,7 +193,9 @@ std::size_t Archive::beginList(std::size_t size) {
 
 std::vector<std::string> Archive::beginMap() {
     std::vector<std::string> names;
-    if (sink)
+    if (text)
+        *text += '{';
+    else if (sink)
         *sink = Json::object();
     else if (!source->is_object())
         fail("expected an object");
@@ -165,26 +204,42 @@ std::vector<std::string> Archive::beginMap() {
     return names;
 }
 
+void Archive::end(char closing) {
+    if (text) *text += closing;
+}
+
+// A value that writes nothing, such as an empty optional, is null, as it is in a tree.
 void Archive::descend(Archive child, Slot slot) const {
     child.parent = this;
     child.strictness = strictness;
-    if (child.sink || !child.source->is_null()) slot.transfer(child, slot.target);
+    const std::size_t before = text ? text->size() : 0;
+    if (child.isWriting() || !child.source->is_null()) slot.transfer(child, slot.target);
+    if (text && text->size() == before) *text += "null";
 }
 
 void Archive::item(std::size_t index, Slot slot) {
     Archive child;
     child.indexInParent = index;
-    if (sink)
+    if (text) {
+        if (index > 0) *text += ',';
+        child.text = text;
+    } else if (sink) {
         child.sink = &sink->emplace_back();
-    else
+    } else {
         child.source = &(*source)[index];
+    }
     descend(child, slot);
 }
 
 void Archive::entry(std::string_view name, Slot slot) {
     Archive child;
     child.nameInParent = name;
-    if (sink) {
+    if (text) {
+        if (text->back() != '{') *text += ',';
+        appendText(*text, std::string(name));
+        *text += ':';
+        child.text = text;
+    } else if (sink) {
         child.sink = &(*sink)[std::string(name)];
     } else {
         const auto found = source->find(name);
@@ -205,6 +260,7 @@ void Archive::object(std::string_view names, std::span<const Slot> slots) {
         stranger.fail("unknown field");
     }
     for (std::size_t i = 0; i < slots.size(); ++i) entry(known[i], slots[i]);
+    end('}');
 }
 
 } // namespace engine

@@ -59,6 +59,7 @@ public:
     static void read(std::string_view text, Slot into, Strictness strictness);
     static void read(const Json& json, Slot into, Strictness strictness);
     static Json write(Slot from);
+    // The same as the text of write(), made without the tree, which costs several times as much.
     static std::string writeText(Slot from);
 
     bool isReading() const { return source != nullptr; }
@@ -97,6 +98,7 @@ public:
         if (isReading()) target.clear();
         for (const std::string& name : beginMap()) target[keyNamed<Key>(name)];
         for (auto& [key, element] : target) entry(fmt::format("{0}", key), Slot::of(element));
+        end('}');
     }
 
     template <class... Fields> void fields(std::string_view names, Fields&... targets) {
@@ -112,10 +114,12 @@ private:
         if (isReading()) target = List(size);
         std::size_t index = 0;
         for (auto& element : target) item(index++, Slot::of(element));
+        end(']');
     }
     template <class T> void fixedSequence(T* first, std::size_t size) {
         if (beginList(size) != size) fail(fmt::format("expected a list of {0}", size));
         for (std::size_t index = 0; index < size; ++index) item(index, Slot::of(first[index]));
+        end(']');
     }
     template <class Key> Key keyNamed(const std::string& name) const {
         if constexpr (NamedEnum<Key>)
@@ -127,8 +131,11 @@ private:
     template <class T> void plain(T& target, bool fits, const char* expected);
     int member(int current, const EnumTable& table);
     int memberNamed(const std::string& name, const EnumTable& table) const;
+    bool isWriting() const { return sink || text; }
     std::size_t beginList(std::size_t size);
     std::vector<std::string> beginMap();
+    // Of a list or a map that is being written as text.
+    void end(char closing);
     void item(std::size_t index, Slot slot);
     void entry(std::string_view name, Slot slot);
     void object(std::string_view names, std::span<const Slot> slots);
@@ -136,6 +143,7 @@ private:
 
     const Json* source = nullptr;
     Json* sink = nullptr;
+    std::string* text = nullptr;
     Strictness strictness = Strictness::Strict;
     const Archive* parent = nullptr;
     std::string_view nameInParent;
