@@ -170,11 +170,11 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
 }
 
 // All that the world holds, and not only what is in view, for the camera may still be on its way.
-// The first frame uncovered is drawn afresh.
+// The first frame uncovered is drawn afresh. A frame that takes its time builds all of it.
 void WorldRenderer::buildBehindCover(Camera& camera) {
     clearTo(camera.background);
     lastViewProjection.reset();
-    const auto due = std::chrono::steady_clock::now() + TimeForBuildsBehindCover;
+    const auto due = picturesDue.value_or(std::chrono::steady_clock::now() + TimeForBuildsBehindCover);
     camera.unbuilt = 0;
     for (MeshRenderer* renderer : Roster<MeshRenderer>::active()) {
         if (renderer->node().getInParents<Stage>()) continue;
