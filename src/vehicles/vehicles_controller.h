@@ -143,6 +143,8 @@ private:
     engine::OrderedMap<std::string, VehicleData*> _map_subVehicleID_vehicleData;
     engine::OrderedMap<std::string, SubVehicleData*> _map_subVehicleID_subVehicleData;
     engine::OrderedMap<std::string, VehicleJobData> _map_subVehicleID_jobData;
+    // The soonest that a job under way ends; none when that must be looked for.
+    std::optional<engine::DateTime> nextJobEnd;
     engine::OrderedMap<std::string, engine::Handle<Vehicle>> _map_jobSessionID_vehicle;
 };
 

@@ -113,6 +113,7 @@ void VehiclesController::startJob(VehicleJobData& job, VehicleJobType type, int 
     job.jobType = type;
     job.isWorking = true;
     job.completeDate = GetLocalDateTime().addSeconds(seconds);
+    nextJobEnd.reset();
     job.sessionID = engine::noise().guid();
     GameSave::SaveGameData(job);
 }
@@ -144,10 +145,21 @@ Vehicle* VehiclesController::getVehicle(const std::string& sessionID) const {
     return nullptr;
 }
 
+// A large fleet is looked through only when a job may have ended. A job that starts while it is, as
+// one that ends may start another, leaves the next end to be looked for again.
 void VehiclesController::update() {
     const engine::DateTime now = GetLocalDateTime();
-    for (auto& [subID, job] : _map_subVehicleID_jobData)
-        if (job.isUnderWay() && job.completeDate <= now) endJob(job);
+    if (nextJobEnd && now < *nextJobEnd) return;
+    engine::DateTime soonest = engine::DateTime::max();
+    nextJobEnd = soonest;
+    for (auto& [subID, job] : _map_subVehicleID_jobData) {
+        if (!job.isUnderWay()) continue;
+        if (job.completeDate <= now)
+            endJob(job);
+        else
+            soonest = std::min(soonest, job.completeDate);
+    }
+    if (nextJobEnd) nextJobEnd = soonest;
 }
 
 void VehiclesController::endJob(VehicleJobData& job) {
@@ -207,6 +219,7 @@ void VehiclesController::instantCompleteJob(VehicleJobData& job, bool reduceCurr
     // A job that is due ends in this frame anyway: there is nothing left to pay for.
     const int price = reduceCurrency && minutesLeft(job) > 0 ? getInstantCompleteJobPrice(job) : 0;
     job.completeDate = GetLocalDateTime();
+    nextJobEnd.reset();
     GameSave::SaveGameData(job);
     GameController::Instance->addCurrency(-price, CurrencyType::Diamond);
     OnInstantCompleteJob(job.subVehicleID);

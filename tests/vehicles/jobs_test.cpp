@@ -174,5 +174,17 @@ TEST_F(Jobs, JobsAreListedByTheirDates) {
     EXPECT_EQ(fleet().getNextDoneJob(VehicleJobType::None), &job(quick));
 }
 
+TEST_F(Jobs, AJobSentAfterALongerOneEndsInItsOwnTime) {
+    ask(10, 86'400);
+    setStock(20);
+    const std::string slow = first("van"), quick = add("van");
+    ASSERT_TRUE(deliver(slow));
+    frames(2);
+    ASSERT_TRUE(harvest(quick));
+    finish(quick);
+    EXPECT_TRUE(job(quick).canComplete);
+    EXPECT_TRUE(job(slow).isUnderWay());
+}
+
 } // namespace
 } // namespace haulton
