@@ -42,6 +42,11 @@ GLint integer(GLenum name) {
     return value;
 }
 
+// The view and a margin around it, for what is about to come into it.
+Mat4 nearby(const Mat4& viewProjection) {
+    return glm::scale(Mat4(1), Vec3(Vec2(1 / AheadShare), 1)) * viewProjection;
+}
+
 // Pictures are drawn in the middle of the UI's own drawing.
 class SavedState {
 public:
@@ -126,7 +131,7 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     glDisable(GL_SCISSOR_TEST);
     Camera* camera = Camera::main();
     if (!camera) return clearTo({0, 0, 0});
-    if (camera->covered) return buildBehindCover(*camera);
+    if (camera->covered) return buildBehindCover(*camera, size);
     SceneView view = viewOf(*camera, nullptr, size);
     if (view.items.empty()) return clearTo(view.background);
 
@@ -169,15 +174,18 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     glViewport(0, 0, size.x, size.y);
 }
 
-// All that the world holds, and not only what is in view, for the camera may still be on its way.
-// The first frame uncovered is drawn afresh. A frame that takes its time builds all of it.
-void WorldRenderer::buildBehindCover(Camera& camera) {
+// What the view and its margin will show, for the camera may still be on its way. The first frame
+// uncovered is drawn afresh. A frame that takes its time builds all of it.
+void WorldRenderer::buildBehindCover(Camera& camera, glm::ivec2 size) {
     clearTo(camera.background);
     lastViewProjection.reset();
+    const Mat4 around = nearby(camera.viewProjection(static_cast<float>(size.x) / static_cast<float>(size.y)));
     const auto due = picturesDue.value_or(std::chrono::steady_clock::now() + TimeForBuildsBehindCover);
     camera.unbuilt = 0;
     for (MeshRenderer* renderer : Roster<MeshRenderer>::active()) {
         if (renderer->node().getInParents<Stage>()) continue;
+        if (renderer->waitsInside && !mayBeSeen(*renderer->waitsInside, around * renderer->node().worldMatrix()))
+            continue;
         if (std::chrono::steady_clock::now() < due)
             meshes.prepare(*renderer);
         else if (!meshes.isBuilt(*renderer))
@@ -328,13 +336,13 @@ SceneView WorldRenderer::viewOf(const Camera& camera, const Stage* stage, glm::i
     // While the view moves, what is about to come into it is built ahead, in a frame that builds
     // nothing else, so that a pan seldom pays for several at once.
     const bool buildsAhead = !stage && lastViewProjection && *lastViewProjection != view.viewProjection;
-    const Mat4 nearby = glm::scale(Mat4(1), Vec3(Vec2(1 / AheadShare), 1)) * view.viewProjection;
-    std::vector<MeshRenderer*> ahead;
+    const Mat4 ahead = nearby(view.viewProjection);
+    std::vector<MeshRenderer*> comingIntoView;
     for (MeshRenderer* renderer : Roster<MeshRenderer>::active()) {
         if (renderer->node().getInParents<Stage>() != stage) continue;
         const Mat4 toWorld = renderer->node().worldMatrix();
         if (renderer->waitsInside && !mayBeSeen(*renderer->waitsInside, view.viewProjection * toWorld)) {
-            if (buildsAhead && mayBeSeen(*renderer->waitsInside, nearby * toWorld)) ahead.push_back(renderer);
+            if (buildsAhead && mayBeSeen(*renderer->waitsInside, ahead * toWorld)) comingIntoView.push_back(renderer);
             continue;
         }
         renderer->waitsInside.reset();
@@ -343,7 +351,7 @@ SceneView WorldRenderer::viewOf(const Camera& camera, const Stage* stage, glm::i
             view.items.push_back(
                 {std::move(mesh), toWorld, stage ? Shadow::Cast : renderer->shadow, renderer->material});
     }
-    for (MeshRenderer* renderer : ahead)
+    for (MeshRenderer* renderer : comingIntoView)
         if (meshes.builtInFrame() > 0 || meshes.prepare(*renderer)) break;
     for (const ParticleSystem* effect : Roster<ParticleSystem>::active())
         if (effect->node().getInParents<Stage>() == stage) view.effects.push_back(effect);

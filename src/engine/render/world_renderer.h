@@ -39,7 +39,7 @@ private:
         DateTime lastDrawn;
     };
 
-    void buildBehindCover(Camera& camera);
+    void buildBehindCover(Camera& camera, glm::ivec2 size);
     // The stage is null for the world.
     SceneView viewOf(const Camera& camera, const Stage* stage, glm::ivec2 size);
     bool isSweeping(const SceneView& view, glm::ivec2 size) const;
