@@ -22,6 +22,9 @@ void Wheel::update() {
         return;
     }
     const float speed = pathFollower ? pathFollower->speed : measureSpeed();
+    // Turned by nothing, it would still creep as it is normalised, and a vehicle that stands would
+    // never settle.
+    if (speed == 0) return;
     const engine::Quat turn = engine::eulerRotation({speed * speedMultiplier * engine::time().delta, 0, 0});
     node().rotation = glm::normalize(node().rotation * turn);
 }

@@ -264,6 +264,7 @@ TEST_F(Rendering, WhatStandsStillLaidFromItsPictureLooksAsWhenDrawnWhole) {
         // Pictures are taken once the city's first frames are drawn and the view has stayed the same
         // for a frame; the next frames are laid from them.
         for (int still = 0; still < 4; ++still) frameOf(renderer);
+        EXPECT_LT(unlike(frameOf(renderer), drawnWhole()), std::ssize(drawnWhole()) / 1000) << after;
         for (int turn = 0; turn < 3; ++turn) {
             // The water moves on, the lamp glows, the bush sways, the cart drives and the sail turns.
             world->step(0.7);
@@ -278,6 +279,9 @@ TEST_F(Rendering, WhatStandsStillLaidFromItsPictureLooksAsWhenDrawnWhole) {
     expectWhole("a caster moved");
     bridge.position = {2, 0, 0};
     expectWhole("the bridge moved");
+    // Standing that long, the cart is laid from the picture with the stall, until it drives off.
+    world->step(40);
+    expectWhole("the cart drove off after a long stand");
 }
 
 // While the view sweeps along, what stands still is laid from a picture that scrolls with it, and

@@ -17,6 +17,8 @@ struct SceneView {
         Mat4 toWorld{1};
         Shadow shadow = Shadow::Cast;
         Material material;
+        // It has not moved for a while, such as a train at its platform.
+        bool settled = false;
     };
 
     Mat4 viewProjection{1};

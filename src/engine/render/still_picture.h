@@ -36,8 +36,9 @@ public:
     // The ground of what moves is in the picture only when it lies on the land. Water that is raised,
     // such as a pool on a roof, is drawn afresh; lying water is in it only as a mark of where it shows.
     static bool liesOnGround(const SceneView::Item& item, GpuMesh::Layer layer);
-    // What casts a real shadow stands still, or else all shadows are drawn again.
-    static bool standsStill(const SceneView::Item& item) { return item.shadow == Shadow::Cast; }
+    // What casts a real shadow stands still, or else all shadows are drawn again. So does what has
+    // settled, at the cost of a new picture when it comes and when it goes.
+    static bool standsStill(const SceneView::Item& item) { return item.shadow == Shadow::Cast || item.settled; }
     // The items that have the layer in the picture, or the others that have it.
     static SceneView stillOf(const SceneView& view, GpuMesh::Layer layer, bool still = true);
 

@@ -33,6 +33,10 @@ constexpr float PortraitMargin = 1.04f;
 // A portrait is half a megabyte, and over a long game nearly every good and truck has one shown; so
 // one that has not been drawn for so long is let go, and drawn afresh when it is needed again.
 constexpr TimeSpan PortraitIdle{TimeSpan::TicksPerMinute};
+// What moves but has stood where it is for so long is drawn with what stands still, and costs no more
+// than a house, until it leaves: then the picture is taken anew, in a frame or two that take as long as
+// a pan begun. A train may wait at its platform for hours, and a car for its way a few seconds.
+constexpr double SecondsToSettle = 30;
 // The shaders' clock starts over now and then, before a float gets too coarse for smooth motion.
 constexpr double ClockPeriod = 3600;
 
@@ -40,6 +44,12 @@ GLint integer(GLenum name) {
     GLint value = 0;
     glGetIntegerv(name, &value);
     return value;
+}
+
+bool hasSettled(MeshRenderer& renderer, const Mat4& toWorld) {
+    const double now = time().elapsed;
+    if (renderer.rest.toWorld != toWorld) renderer.rest = {toWorld, now};
+    return now - renderer.rest.since >= SecondsToSettle;
 }
 
 // The view and a margin around it, for what is about to come into it.
@@ -347,9 +357,10 @@ SceneView WorldRenderer::viewOf(const Camera& camera, const Stage* stage, glm::i
         }
         renderer->waitsInside.reset();
         auto mesh = meshes.meshOf(*renderer);
-        if (mesh && glm::determinant(toWorld) != 0)
-            view.items.push_back(
-                {std::move(mesh), toWorld, stage ? Shadow::Cast : renderer->shadow, renderer->material});
+        if (!mesh || glm::determinant(toWorld) == 0) continue;
+        const Shadow shadow = stage ? Shadow::Cast : renderer->shadow;
+        view.items.push_back({std::move(mesh), toWorld, shadow, renderer->material,
+                              shadow != Shadow::Cast && hasSettled(*renderer, toWorld)});
     }
     for (MeshRenderer* renderer : comingIntoView)
         if (meshes.builtInFrame() > 0 || meshes.prepare(*renderer)) break;

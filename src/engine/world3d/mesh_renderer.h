@@ -46,6 +46,11 @@ public:
     // A box in the node's space around all that the mesh covers or shades. With one, the mesh is not
     // built until the box first comes into view.
     std::optional<Bounds> waitsInside;
+    // Where the renderer last saw it in the world, and since when, in the engine's seconds.
+    struct Rest {
+        Mat4 toWorld{0};
+        double since = 0;
+    } rest;
 
     // Empty for a generated mesh, or to show nothing.
     const std::string& model() const { return shown; }
