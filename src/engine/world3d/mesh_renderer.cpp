@@ -31,6 +31,11 @@ void MeshRenderer::onCreate() {
     Roster<MeshRenderer>::join(*this);
 }
 
+// Whatever it did while it was hidden, such as a vehicle back in its pool, was not seen.
+void MeshRenderer::onEnable() {
+    rest = {};
+}
+
 void MeshRenderer::setModel(std::string modelName) {
     shown = std::move(modelName);
     source = nullptr;

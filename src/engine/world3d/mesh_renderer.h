@@ -63,6 +63,7 @@ public:
 
 private:
     void onCreate() override;
+    void onEnable() override;
 
     std::string shown;
     std::shared_ptr<const MeshRecipe> source;
