@@ -8,6 +8,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <functional>
+#include <string_view>
+
 namespace engine {
 namespace {
 
@@ -48,7 +51,8 @@ GLint integer(GLenum name) {
 
 bool hasSettled(MeshRenderer& renderer, const Mat4& toWorld) {
     const double now = time().elapsed;
-    if (renderer.rest.toWorld != toWorld) renderer.rest = {toWorld, now};
+    const std::size_t place = std::hash<std::string_view>{}({reinterpret_cast<const char*>(&toWorld), sizeof toWorld});
+    if (renderer.rest.place != place) renderer.rest = {place, now};
     return now - renderer.rest.since >= SecondsToSettle;
 }
 

@@ -46,9 +46,10 @@ public:
     // A box in the node's space around all that the mesh covers or shades. With one, the mesh is not
     // built until the box first comes into view.
     std::optional<Bounds> waitsInside;
-    // Where the renderer last saw it in the world, and since when, in the engine's seconds.
+    // Where the renderer last saw it in the world, and since when, in the engine's seconds. The place
+    // is a fingerprint of the world matrix: two places that share one cost a picture, never a frame.
     struct Rest {
-        Mat4 toWorld{0};
+        std::size_t place = 0;
         double since = 0;
     } rest;
 
