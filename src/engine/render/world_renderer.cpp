@@ -36,9 +36,10 @@ constexpr float PortraitMargin = 1.04f;
 // A portrait is half a megabyte, and over a long game nearly every good and truck has one shown; so
 // one that has not been drawn for so long is let go, and drawn afresh when it is needed again.
 constexpr TimeSpan PortraitIdle{TimeSpan::TicksPerMinute};
-// What moves but has stood where it is for so long is drawn with what stands still, and costs no more
-// than a house, until it leaves: then the picture is taken anew, in a frame or two that take as long as
-// a pan begun. A train may wait at its platform for hours, and a car for its way a few seconds.
+// What moves but has stood where it is for so long is drawn with what stands still, and then costs no
+// more than a house. The picture is taken anew when it settles and when it leaves, each time in a frame
+// or two as slow as the first of a pan. A train may wait at its platform for hours, a truck at a dock
+// for ten seconds, and a car for its way a few.
 constexpr double SecondsToSettle = 30;
 // The shaders' clock starts over now and then, before a float gets too coarse for smooth motion.
 constexpr double ClockPeriod = 3600;
