@@ -74,9 +74,11 @@ void measureActions(const Save& save, Report& report) {
 }
 
 // Each hour ends with a look at every map, so that the same meshes and pictures are held at each
-// reading. The first day fills the pools and the caches, and the next two are compared. The heap swings
-// by a megabyte or two with what the driver still holds of the last frames, so a day counts by the
-// least of its readings: what stays is in every one of them.
+// reading. A sponsor's offer comes up on the map now and then, and the driver holds half a megabyte
+// more for a frame with a popup over all of it; so what came up is closed before the look. The first
+// day fills the pools and the caches, and the next two are compared. The heap swings by a megabyte or
+// two with what the driver still holds of the last frames, so a day counts by the least of its
+// readings: what stays is in every one of them.
 void measureDay(const Save& save, Report& report) {
     Session session(save);
     const auto playDay = [&] {
@@ -87,6 +89,7 @@ void measureDay(const Save& save, Report& report) {
             for (const MapType map : Maps) {
                 travelTo(map);
                 session.rig.wait(5);
+                session.closeAll();
                 for (int frame = 0; frame < LookFrames; ++frame) session.frame();
             }
             least = std::min(least, heapInUse());
