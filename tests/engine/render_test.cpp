@@ -356,6 +356,34 @@ TEST_F(Rendering, APortraitUnseenForAMinuteIsLetGoAndDrawnAgainWhenAskedFor) {
     EXPECT_TRUE(pixelOf(*again, {0.45f, 0.45f}).r > 140);
 }
 
+// Once the world has a band of samples, a portrait is drawn in its corner rather than in samples of
+// its own. It must look the same, and the world's next frame must show nothing of it: the corner
+// holds lying water, which the band's picture leaves to be drawn afresh.
+TEST_F(Rendering, APortraitDrawnInTheCornerOfTheWorldsBandLeavesNoTraceThere) {
+    // Drawn this tall, the world's bands are larger than a portrait, and the window shows the corner.
+    constexpr glm::ivec2 Tall{Size.x, 4 * Size.y};
+    world->root().spawn<MeshRenderer>("pond", [](MeshBuilder& mesh) {
+        mesh.addStrip({-30, 0}, {30, 0}, 60, 0.005f, {Color::hex(0x3080d0), Surface::Water});
+    });
+    spawnCart();
+    WorldRenderer drawing, alone;
+    const auto frame = [&] {
+        drawing.drawWorld(Tall, std::nullopt);
+        std::vector<glm::u8vec4> pixels(static_cast<std::size_t>(Size.x) * Size.y);
+        glReadPixels(0, 0, Size.x, Size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    for (int still = 0; still < 4; ++still) frame();
+    const std::vector<glm::u8vec4> before = frame();
+    const gl::Texture* inCorner = drawing.portrait("crate color=#ff0000");
+    ASSERT_NE(inCorner, nullptr);
+    EXPECT_EQ(frame(), before);
+    const auto colorsOf = [](const gl::Texture& texture) {
+        return gl::Framebuffer(texture, gl::Texture::Format::Rgba).colors();
+    };
+    EXPECT_EQ(colorsOf(*inCorner), colorsOf(*alone.portrait("crate color=#ff0000")));
+}
+
 // What waits to come into view is built a frame or more before it does while the view moves, and
 // only once; while the view is still, nothing is built that is not seen.
 TEST_F(Rendering, WhatIsAboutToComeIntoAMovingViewIsBuiltAheadOnce) {

@@ -263,12 +263,13 @@ std::vector<glm::u8vec4> Framebuffer::colors() const {
     return pixels;
 }
 
-void Framebuffer::copyInto(unsigned target, bool withDepth) const {
+void Framebuffer::copyInto(const Framebuffer& target, bool withDepth) const {
+    const glm::ivec2 copied = glm::min(extent, target.extent);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    const GLbitfield copied = GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0);
-    glBlitFramebuffer(0, 0, extent.x, extent.y, 0, 0, extent.x, extent.y, copied, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.id);
+    const GLbitfield what = GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0);
+    glBlitFramebuffer(0, 0, copied.x, copied.y, 0, 0, copied.x, copied.y, what, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.id);
 }
 
 } // namespace engine::gl

@@ -125,9 +125,9 @@ public:
     glm::ivec2 size() const { return extent; }
     // Also sets the viewport.
     void bind() const;
-    // Copies the colours into another of the same size and format, and binds that. Samples are
-    // averaged; of the depth, one sample is taken.
-    void copyInto(unsigned target, bool withDepth = false) const;
+    // Copies the colours of its bottom left corner, as much as the other holds, into the other of
+    // the same format, and binds that. Samples are averaged; of the depth, one sample is taken.
+    void copyInto(const Framebuffer& target, bool withDepth = false) const;
     // The colours, bottom row first. Binds it.
     std::vector<glm::u8vec4> colors() const;
     int samples() const { return sampleCount; }

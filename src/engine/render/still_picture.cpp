@@ -225,7 +225,7 @@ bool StillPicture::shows(int band, const Mat4& viewProjection, const Sight& sigh
 
 void StillPicture::take(int band, const Band& from, const Mat4& viewProjection, const Sight& sight) {
     // Samples can only be averaged into a picture of the same size and place.
-    from.multisampled.copyInto(from.resolved.name(), true);
+    from.multisampled.copyInto(from.resolved, true);
     target.bind();
     glViewport(0, band * rows, size().x, rows);
     draw(built(taking, TakingShader), from.colors, &from.depths, band * rows);
@@ -252,7 +252,7 @@ void StillPicture::show(const gl::Texture& drawn, int firstRow) {
 
 void StillPicture::show(const Band& band, int firstRow) {
     if (!band.multisampled.keepsSamplesToRead()) {
-        band.multisampled.copyInto(band.resolved.name());
+        band.multisampled.copyInto(band.resolved);
         return show(band.colors, firstRow);
     }
     if (const int count = band.multisampled.samples(); !averaging || averagedSamples != count) {

@@ -315,10 +315,17 @@ const gl::Texture* WorldRenderer::portrait(const std::string& model) {
     if (!hasTime()) return nullptr;
     const MeshData mesh = buildMesh([&](MeshBuilder& builder) { builder.addModel(model); });
     const SavedState saved;
-    Canvas canvas{glm::ivec2(PortraitPixels), Samples};
-    paintCanvas(portraitOf(mesh), canvas);
-    canvas.texture.makeMipmaps(canvas.resolved.colors());
-    return &portraits.emplace(model, Portrait{std::move(canvas.texture), drawn}).first->second.texture;
+    const glm::ivec2 pixels(PortraitPixels);
+    gl::Texture texture(pixels, gl::Texture::Format::Rgba);
+    const gl::Framebuffer picture(texture, gl::Texture::Format::Rgba);
+    // Samples of its own would take 3 MB while they last, on top of all else when memory is at its
+    // peak. A corner of the world's band serves as well, for each frame draws all of the band afresh.
+    if (smoothBand && glm::all(glm::greaterThanEqual(smoothBand->multisampled.size(), pixels)))
+        paintCanvas(portraitOf(mesh), smoothBand->multisampled, picture);
+    else
+        paintCanvas(portraitOf(mesh), gl::Framebuffer(pixels, Samples), picture);
+    texture.makeMipmaps(picture.colors());
+    return &portraits.emplace(model, Portrait{std::move(texture), drawn}).first->second.texture;
 }
 
 const gl::Texture& WorldRenderer::picture(const Stage& stage, glm::ivec2 pixels) {
@@ -327,7 +334,7 @@ const gl::Texture& WorldRenderer::picture(const Stage& stage, glm::ivec2 pixels)
     Canvas& canvas = canvases.try_emplace(&stage, pixels, Samples).first->second;
     if (canvas.texture.size() != pixels) canvas = Canvas(pixels, Samples);
     canvas.used = true;
-    paintCanvas(viewOf(stage.camera(), &stage, pixels), canvas);
+    paintCanvas(viewOf(stage.camera(), &stage, pixels), canvas.multisampled, canvas.resolved);
     return canvas.texture;
 }
 
@@ -374,16 +381,22 @@ SceneView WorldRenderer::viewOf(const Camera& camera, const Stage* stage, glm::i
     return view;
 }
 
-void WorldRenderer::paintCanvas(const SceneView& view, const Canvas& canvas) {
+void WorldRenderer::paintCanvas(const SceneView& view, const gl::Framebuffer& samples, const gl::Framebuffer& picture) {
     if (!painter) painter.emplace();
     if (!stageShadows) stageShadows.emplace(StageShadowTexels);
     if (!view.items.empty()) stageShadows->update(view);
-    paint(view, *stageShadows, canvas.multisampled);
-    canvas.multisampled.copyInto(canvas.resolved.name());
+    paint(view, *stageShadows, samples, picture.size());
+    samples.copyInto(picture);
 }
 
-void WorldRenderer::paint(const SceneView& view, const ShadowMap& shadows, const gl::Framebuffer& target) {
+void WorldRenderer::paint(const SceneView& view, const ShadowMap& shadows, const gl::Framebuffer& target,
+                          std::optional<glm::ivec2> corner) {
     drawMeshesInto(target, [&] {
+        if (corner) {
+            glViewport(0, 0, corner->x, corner->y);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, corner->x, corner->y);
+        }
         clearTo(view.background);
         painter->paint(view, shadows);
         patches.paint(view);

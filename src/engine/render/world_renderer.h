@@ -54,8 +54,11 @@ private:
     // A band of a pan, into the band's averaged samples. Returns them.
     const gl::Texture& paintScrolled(const SceneView& view, int band);
     void paintMoving(const SceneView& view);
-    void paint(const SceneView& view, const ShadowMap& shadows, const gl::Framebuffer& target);
-    void paintCanvas(const SceneView& view, const Canvas& canvas);
+    // Into all of the target, or into its bottom left corner of that size.
+    void paint(const SceneView& view, const ShadowMap& shadows, const gl::Framebuffer& target,
+               std::optional<glm::ivec2> corner = std::nullopt);
+    // Into a corner of the samples as large as the picture, averaged into that.
+    void paintCanvas(const SceneView& view, const gl::Framebuffer& samples, const gl::Framebuffer& picture);
 
     MeshCache meshes;
     PatchPainter patches;
