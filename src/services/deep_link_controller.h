@@ -43,7 +43,6 @@ public:
     std::optional<std::string> isDeepLinkValid(const std::string& fullLink, DeepLinkInvalidReason& reason) const;
     static std::string getLinkContent(const std::string& fullLink, const std::string& prefix);
 
-    const ResolveDeepLinkData& getResolveDeepLinkData() const { return resolveDeepLinkData; }
     // The claim, of this code if one is given, has time left.
     bool isDeepLinkResolveStillValid(const std::optional<std::string>& linkContent = std::nullopt) const;
 

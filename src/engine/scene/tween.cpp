@@ -151,8 +151,4 @@ Tween& punchScale(Component& owner, Node& node, Vec3 punch, float seconds, int v
     return tweenAdding(owner, node, node.scale, punch, seconds, swing(seconds, vibrato, elasticity)).ease(Ease::Linear);
 }
 
-Tween& punchRotation(Component& owner, Node& node, Vec3 degrees, float seconds, int vibrato, float elasticity) {
-    return tweenTurning(owner, node, degrees, seconds, swing(seconds, vibrato, elasticity)).ease(Ease::Linear);
-}
-
 } // namespace engine

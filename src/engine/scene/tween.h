@@ -64,6 +64,5 @@ Tween& tweenRotateBy(Component& owner, Node& node, Vec3 degrees, float seconds);
 // `elasticity` how far it swings to the other side.
 Tween& punchPosition(Component& owner, Node& node, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween& punchScale(Component& owner, Node& node, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween& punchRotation(Component& owner, Node& node, Vec3 degrees, float seconds, int vibrato = 10, float elasticity = 1);
 
 } // namespace engine
