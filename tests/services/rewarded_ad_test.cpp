@@ -166,6 +166,9 @@ TEST_F(Ads, TheGameIsSilentDuringAnAdAndThenAsLoudAsItsSliders) {
     askForReward();
     network->OnRewardedVideoRewarded();
     EXPECT_EQ(loudness(), std::pair(0.f, 0.f));
+    AppAudioController::switchBGM("inGame");
+    wait(3);
+    EXPECT_EQ(loudness(), std::pair(0.f, 0.f)) << "a cross-fade sounds through the ad";
     network->OnRewardedVideoClosed();
     EXPECT_EQ(loudness(), std::pair(0.25f, 0.5f));
 
