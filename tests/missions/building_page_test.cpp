@@ -141,6 +141,19 @@ TEST_F(BuildingPage, ARowShowsWhatATripWouldBringAndItsUnloadButtonWhatCameBack)
     EXPECT_EQ(textOf("tmp_btn_unload"), fmt::format("Unload {0}", load - 3));
 }
 
+TEST_F(BuildingPage, ATapOnTheCityBesideItClaimsNothingBehindItsBack) {
+    BuildingMissionData& mission = askForWheat(3);
+    products().addProductsOwned(ProductType::Wheat, 3);
+    open(Residence1);
+    sendAndWait();
+    ASSERT_TRUE(missions().isWorkingMissionDone(mission));
+    tap("b_Map1_Residence1");
+    EXPECT_TRUE(missions().isWorkingMissionDone(mission));
+    EXPECT_THAT(sight().popups, IsEmpty());
+    tap("btn_claim");
+    EXPECT_THAT(sight().popups, ElementsAre("uiPopup_missionCompleted"));
+}
+
 TEST_F(BuildingPage, AReusedRowShowsNoButtonOfItsLastJob) {
     open(WheatFarm);
     sendAndWait();
