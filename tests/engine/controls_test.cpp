@@ -82,6 +82,22 @@ TEST_F(Controls, OnlyTheRowsInViewCanBeReached) {
     EXPECT_EQ(reachableButtons(), Names{"3"});
 }
 
+struct Card : engine::Component {
+    void build(ui::Builder& b) { b.text("tmp_card"); }
+};
+
+TEST_F(Controls, ARowPoolOnlyGrowsAndKeepsItsOrder) {
+    ui::Widget& parent = *b.box().column([] {});
+    std::vector<Card*> cards;
+    for (auto [target, size] : {std::pair{0u, 0u}, {3u, 3u}, {2u, 3u}, {3u, 3u}, {5u, 5u}}) {
+        const std::vector<Card*> before = cards;
+        ui::PkUIEngine::genBtnPool(cards, target, parent);
+        EXPECT_EQ(cards.size(), size) << target;
+        EXPECT_TRUE(std::ranges::equal(before, std::span(cards).first(before.size()))) << target;
+        EXPECT_EQ(parent.node().children().size(), size) << target;
+    }
+}
+
 TEST_F(Controls, SlidersAndTogglesReportOnlyThePlayersChanges) {
     std::vector<float> values;
     ui::Slider* slider = b.slider("slider", [&](float to) { values.push_back(to); }).at(ui::anchor::Center);

@@ -25,11 +25,6 @@ Canvas& canvas() {
     return *theCanvas;
 }
 
-float CanvasScaler::match() const {
-    const Vec2 scales = screenSize() / referenceResolution;
-    return scales.y <= scales.x * 1.001f ? 1 : 0;
-}
-
 float CanvasScaler::pixelsPerUnit() const {
     const Vec2 scales = screenSize() / referenceResolution;
     return glm::mix(scales.x, scales.y, match());

@@ -11,13 +11,14 @@ namespace ui {
 class Control;
 class ScrollView;
 
-// Fits the reference size to a screen. The canvas is never smaller than that, so it grows in one
-// direction: sideways on a wide screen, downwards on a tall one.
+// Fits the reference size to a screen by matching its width, its height or a blend of the two; the
+// canvas then grows or shrinks in the other direction.
 struct CanvasScaler {
     Vec2 referenceResolution{1920, 1080};
-
     // 1 when the height is matched, 0 when the width is.
-    float match() const;
+    float matchWidthOrHeight = 0;
+
+    float match() const { return matchWidthOrHeight; }
     float pixelsPerUnit() const;
     Vec2 canvasSize() const;
 };
