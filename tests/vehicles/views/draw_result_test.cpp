@@ -1,4 +1,6 @@
 #include "economy/fragment_controller.h"
+#include "engine/world3d/camera.h"
+#include "engine/world3d/stage.h"
 #include "features/frag_purchase_controller.h"
 #include "features/views/shop_ui_controller.h"
 #include "ui/shell_test.h"
@@ -23,6 +25,19 @@ protected:
         const engine::Node& stand = *DrawVehiclesResult3DController::Instance->node().findNode("stand");
         const engine::Vec3 front = stand.rotation * engine::Forward;
         return glm::degrees(std::atan2(front.x, front.z));
+    }
+
+    // Across the stage's picture, where the point of the stand's rim that faced the camera at first is now.
+    static float nearRimSeen(engine::Vec3 inStandAxes) {
+        const engine::Node& stand = *DrawVehiclesResult3DController::Instance->node().findNode("stand");
+        const engine::Camera& eye = DrawVehiclesResult3DController::Instance->stage().camera();
+        return eye.worldToScreen(stand.worldPosition() + stand.worldRotation() * inStandAxes).x;
+    }
+    static engine::Vec3 nearRim() {
+        const engine::Node& stand = *DrawVehiclesResult3DController::Instance->node().findNode("stand");
+        const engine::Camera& eye = DrawVehiclesResult3DController::Instance->stage().camera();
+        const engine::Vec3 toEye = eye.node().worldPosition() - stand.worldPosition();
+        return glm::inverse(stand.worldRotation()) * glm::normalize(engine::Vec3(toEye.x, 0, toEye.z));
     }
 
     void tapAndWait(const std::string& button, double seconds) {
@@ -131,10 +146,13 @@ TEST_F(DrawResult, TheTurntableFollowsTheFingerOnceTheBoxIsOpenAndThenTurnsOn) {
 
     wait(OpeningSeconds);
     const float before = yaw();
+    const engine::Vec3 rim = nearRim();
+    const float rimBefore = nearRimSeen(rim);
     hand.drag({600, 400}, {660, 400});
     wait(1);
     const float rested = yaw();
     EXPECT_NEAR(rested - before, 60, 20);
+    EXPECT_GT(nearRimSeen(rim), rimBefore + 10) << "the near side goes with the finger";
     wait(0.5);
     EXPECT_FLOAT_EQ(yaw(), rested);
     wait(2);
