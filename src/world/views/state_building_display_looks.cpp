@@ -19,7 +19,7 @@ constexpr engine::Color c_rss = theme::Ivory, c_mission = theme::Ivory, c_defaul
                         c_manufactory = theme::PaleBlue, c_tax = theme::PaleGold;
 // The paint of the bar, and of the upgrade mark's ground, by what the building does.
 constexpr engine::Color spr_rss = theme::Blue, spr_mission = theme::Green, spr_tax = theme::Orange;
-constexpr engine::Color spr_rssUpgradeBg = theme::Green, spr_missionUpgradeBg = theme::Purple;
+constexpr engine::Color spr_rssUpgradeBg = theme::Green, spr_missionUpgradeBg = theme::Blue;
 constexpr float StationRefreshSeconds = 60;
 constexpr std::size_t MaxUpgradeProducts = 3, MaxCompleteProducts = 9, CompleteProductsInARow = 3;
 constexpr auto UpgradeGlyph = "⏫", IdleGlyph = "💤";
