@@ -2,6 +2,8 @@
 
 #include "engine/widgets/widget.h"
 
+#include <array>
+
 namespace engine {
 struct Pointer;
 }
@@ -43,6 +45,9 @@ public:
     Widget* widgetAt(Vec2 pixel);
     // The control that would respond there, if any.
     Control* controlAt(Vec2 pixel);
+    // 1 while a rectangle of pixels is clear of what a layer draws solid, falling to 0 as it reaches
+    // further under.
+    float clearance(const Rect& pixels, Layer under);
 
 private:
     friend class Widget;
@@ -67,8 +72,16 @@ private:
     void continueTouch(engine::Pointer& pointer);
     void endTouch(engine::Pointer& pointer);
     void turnWheel();
+    void collectSolids(Widget& widget, const Transform& outer, std::vector<Rect>& found);
+
+    // Of a layer, in pixels, as they stood in a frame.
+    struct Solids {
+        int frame = -1;
+        std::vector<Rect> rects;
+    };
 
     std::vector<Widget*> roots;
+    std::array<Solids, static_cast<std::size_t>(Layer::System) + 1> solids;
     std::optional<Touch> touch;
     int language = 0;
 };
