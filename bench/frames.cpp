@@ -14,6 +14,9 @@ namespace {
 using namespace driver::bot;
 
 constexpr double FrameLimit = 16, LogicLimit = 0.5, Share = 0.99;
+// Software OpenGL spreads a frame over as many threads as there are cores, so a frame that is quick on
+// an idle machine can still keep five of them busy, and on a smaller or busier one it is late.
+constexpr double FrameProcessorLimit = 45;
 constexpr int PanFrames = 200, StillFrames = 100, IdleFrames = 600;
 constexpr float PanPixelsPerFrame = 10;
 constexpr double SecondsForTraffic = 60;
@@ -49,6 +52,11 @@ void reportFrames(Report& report, const std::string& name, const std::vector<Cos
     report.time(
         name + ", p99", percentile(frames, Share), limit,
         fmt::format("median {0:.2f} (cpu {1:.2f}, {2:.2f})", median.wall, median.mainThread, median.allThreads));
+}
+
+void reportDrawnFrames(Report& report, const std::string& name, const std::vector<Cost>& frames) {
+    reportFrames(report, name, frames, FrameLimit);
+    report.figure(name + ", median cpu of all threads", percentile(frames, 0.5).allThreads, FrameProcessorLimit, "ms");
 }
 
 // Trucks come and go and the traffic runs; one frame of each second is drawn. The heap swings by half
@@ -91,8 +99,8 @@ void measureFrames(const Save& save, Report& report) {
 
         std::vector<Cost> logic;
         for (const char* zoom : {"", ", zoomed out"}) {
-            reportFrames(report, fmt::format("{0} at rest{1}", map, zoom), watch(session, false, logic), FrameLimit);
-            reportFrames(report, fmt::format("{0} panning{1}", map, zoom), watch(session, true, logic), FrameLimit);
+            reportDrawnFrames(report, fmt::format("{0} at rest{1}", map, zoom), watch(session, false, logic));
+            reportDrawnFrames(report, fmt::format("{0} panning{1}", map, zoom), watch(session, true, logic));
             for (int pinches = 0; pinches < 3; ++pinches) driver::Hand(session.rig).pinch(0.3f);
         }
         reportFrames(report, fmt::format("{0} game logic", map), logic, LogicLimit);
