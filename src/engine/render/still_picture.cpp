@@ -42,7 +42,9 @@ void main() {
 })";
 
 // Drawn into the band, it reads the picture at the band's rows, which wrap around at its edges while
-// it scrolls. A pixel whose samples all held water shows the water drawn afresh.
+// it scrolls. A pixel whose samples all held water shows the water drawn afresh, which covers all of
+// its samples; it is left as far as a cleared band, and the band need not be cleared, which in
+// software costs a quarter as much as laying.
 constexpr auto LayingShader = R"(
 uniform sampler2D colors;
 uniform highp sampler2D depths;
@@ -54,9 +56,8 @@ void main() {
     ivec2 at = ivec2(gl_FragCoord.xy) + ivec2(0, firstRow) + ivec2(offset), size = textureSize(colors, 0);
     at -= size * ivec2(greaterThanEqual(at, size));
     vec4 seen = texelFetch(colors, at, 0);
-    if (seen.a < .125) discard;
     pixel = vec4(seen.rgb, 1.);
-    gl_FragDepth = texelFetch(depths, at, 0).r + depthShift;
+    gl_FragDepth = seen.a < .125 ? 1. : texelFetch(depths, at, 0).r + depthShift;
 })";
 
 // A loop of unknown length is not unrolled, which in software made a whole frame an eighth more work;

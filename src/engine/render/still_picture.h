@@ -71,8 +71,9 @@ public:
     // From a band into whose samples all that is still was drawn, the lying water with its colours
     // but no alpha. Binds its multisampled framebuffer again, and leaves culling off.
     void take(int band, const Band& from, const Mat4& viewProjection, const Sight& sight);
-    // A band into the bound one, over all that is in it, but where it shows only lying water. Leaves
-    // depth testing on and culling off. While it scrolls, the picture is laid where the view now is.
+    // A band into the bound one, colours and depths, which need not be cleared first; where it shows
+    // only lying water, the depth is the farthest. Leaves depth testing on and culling off. While it
+    // scrolls, the picture is laid where the view now is.
     void lay(int band);
     // Colours drawn into a band, or into the whole picture, shown in the window from that row up. The
     // driver would copy them with shaders of its own, which it compiles again at every start; ours it

@@ -281,7 +281,6 @@ void WorldRenderer::paintStill(SceneView view, const StillPicture::Scroll& scrol
 void WorldRenderer::paintOverPicture(const SceneView& view, const gl::Framebuffer& target, int band) {
     using Layer = GpuMesh::Layer;
     drawMeshesInto(target, [&] {
-        glClear(GL_DEPTH_BUFFER_BIT);
         still->lay(band);
         glEnable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
