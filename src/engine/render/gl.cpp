@@ -263,6 +263,14 @@ std::vector<glm::u8vec4> Framebuffer::colors() const {
     return pixels;
 }
 
+void Framebuffer::copyInto(const Framebuffer& target, glm::ivec2 from, glm::ivec2 to, glm::ivec2 size) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.id);
+    glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, to.x, to.y, to.x + size.x, to.y + size.y,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.id);
+}
+
 void Framebuffer::copyInto(const Framebuffer& target, bool withDepth) const {
     const glm::ivec2 copied = glm::min(extent, target.extent);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, id);

@@ -131,6 +131,9 @@ public:
     // The colours, bottom row first. Binds it.
     std::vector<glm::u8vec4> colors() const;
     int samples() const { return sampleCount; }
+    // Colours and depths, from there into that place of the target, which has the same formats and
+    // no samples; in software that is a copy of memory. Binds the target.
+    void copyInto(const Framebuffer& target, glm::ivec2 from, glm::ivec2 to, glm::ivec2 size) const;
     bool keepsSamplesToRead() const { return readSamples.has_value(); }
     // Its colours, as a sampler2DMS, where they are kept to be read.
     void bindSamples(int unit) const;

@@ -38,26 +38,21 @@ void main() {
     ivec2 at = ivec2(gl_FragCoord.xy) - ivec2(0, firstRow);
     pixel = texelFetch(colors, at, 0);
     float here = depthAt(at);
-    gl_FragDepth = here + .75 * (slope(at, ivec2(1, 0), here) + slope(at, ivec2(0, 1), here));
+    gl_FragDepth = pixel.a < .125 ? 1. : here + .75 * (slope(at, ivec2(1, 0), here) + slope(at, ivec2(0, 1), here));
 })";
 
-// Drawn into the band, it reads the picture at the band's rows, which wrap around at its edges while
-// it scrolls. A pixel whose samples all held water shows the water drawn afresh, which covers all of
-// its samples; it is left as far as a cleared band, and the band need not be cleared, which in
-// software costs a quarter as much as laying.
+// Drawn into the band, it reads the picture at the band's rows. A pixel whose samples all held water
+// shows the water drawn afresh, which covers all of its samples, and it lies farthest in the picture;
+// so the band need not be cleared, which in software costs a quarter as much as laying.
 constexpr auto LayingShader = R"(
 uniform sampler2D colors;
 uniform highp sampler2D depths;
 uniform int firstRow;
-uniform vec2 offset;
-uniform highp float depthShift;
 out vec4 pixel;
 void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy) + ivec2(0, firstRow) + ivec2(offset), size = textureSize(colors, 0);
-    at -= size * ivec2(greaterThanEqual(at, size));
-    vec4 seen = texelFetch(colors, at, 0);
-    pixel = vec4(seen.rgb, 1.);
-    gl_FragDepth = seen.a < .125 ? 1. : texelFetch(depths, at, 0).r + depthShift;
+    ivec2 at = ivec2(gl_FragCoord.xy) + ivec2(0, firstRow);
+    pixel = texelFetch(colors, at, 0);
+    gl_FragDepth = texelFetch(depths, at, 0).r;
 })";
 
 // A loop of unknown length is not unrolled, which in software made a whole frame an eighth more work;
@@ -163,8 +158,8 @@ std::optional<StillPicture::Scroll> StillPicture::scroll(const Mat4& viewProject
     for (const auto& [mesh, toWorld] : sight.items) boxes.push_back(mesh->bounds().transformed(toWorld));
     const auto begin = [&] {
         forget();
-        scrolled = Scrolled{viewProjection, glm::ivec2(0), 0, sight, std::move(boxes), shadowPlacings};
-        return Scroll{viewProjection, viewProjection, {{glm::ivec2(0), glm::ivec2(0), pixels}}};
+        scrolled = Scrolled{viewProjection, glm::ivec2(0), sight, std::move(boxes), shadowPlacings};
+        return Scroll{viewProjection, {{glm::ivec2(0), glm::ivec2(0), pixels}}};
     };
     if (!scrolled || scrolled->shadowPlacings != shadowPlacings) return begin();
     const Mat4 moved = viewProjection * glm::inverse(scrolled->begun);
@@ -186,7 +181,7 @@ std::optional<StillPicture::Scroll> StillPicture::scroll(const Mat4& viewProject
     if (changesThere(sight, boxes, scrolled->sight) || changesThere(scrolled->sight, scrolled->boxes, sight))
         return begin();
 
-    Scroll scrolling{glm::translate(Mat4(1), Vec3(0, 0, moved[3].z)) * still, still, {}};
+    Scroll scrolling{still, {}};
     // Each part that comes into view is cut where the picture wraps.
     const auto add = [&](glm::ivec2 from, glm::ivec2 to) {
         const glm::ivec2 extent = to - from, texel = wrapped(from - shift, pixels);
@@ -204,7 +199,7 @@ std::optional<StillPicture::Scroll> StillPicture::scroll(const Mat4& viewProject
     if (step.x < 0) add({pixels.x + step.x, 0}, pixels);
     if (step.y > 0) add({low.x, 0}, {high.x, step.y});
     if (step.y < 0) add({low.x, pixels.y + step.y}, {high.x, pixels.y});
-    *scrolled = Scrolled{scrolled->begun, shift, moved[3].z / 2, sight, std::move(boxes), shadowPlacings};
+    *scrolled = Scrolled{scrolled->begun, shift, sight, std::move(boxes), shadowPlacings};
     return scrolling;
 }
 
@@ -238,13 +233,27 @@ void StillPicture::take(int band, const Band& from, const Mat4& viewProjection, 
 // In software the rasterizer's threads wait for what is sent until it is flushed. Laying is the most
 // of their work in a band, and little for the thread that sends it, so they begin on it at once and
 // lay it while the rest of the band is sent, rather than after.
-void StillPicture::lay(int band) {
-    gl::Program& program = built(laying, LayingShader);
-    program.use();
-    program.set("offset", Vec2(scrolled ? wrapped(-scrolled->shift, size()) : glm::ivec2(0)));
-    program.set("depthShift", scrolled ? scrolled->depthShift : 0.f);
-    draw(program, colors, &depths, band * rows);
-    if (gl::isSoftware()) glFlush();
+void StillPicture::lay(int band, const gl::Framebuffer& into) {
+    if (into.samples() > 0) {
+        gl::Program& program = built(laying, LayingShader);
+        draw(program, colors, &depths, band * rows);
+        if (gl::isSoftware()) glFlush();
+        return;
+    }
+    // The band's rows of the picture, where they wrap around its edges.
+    const glm::ivec2 pixels = size(), extent = into.size();
+    const glm::ivec2 first =
+        wrapped((scrolled ? -scrolled->shift : glm::ivec2(0)) + glm::ivec2(0, band * rows), pixels);
+    const glm::ivec2 beforeEdge = glm::min(extent, pixels - first);
+    for (const int x : {0, 1})
+        for (const int y : {0, 1}) {
+            const glm::ivec2 past(x, y), before = 1 - past;
+            const glm::ivec2 pieceSize = before * beforeEdge + past * (extent - beforeEdge);
+            if (glm::all(glm::greaterThan(pieceSize, glm::ivec2(0))))
+                target.copyInto(into, before * first, past * beforeEdge, pieceSize);
+        }
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
 }
 
 void StillPicture::show(const gl::Texture& drawn, int firstRow) {

@@ -46,9 +46,9 @@ public:
     // that of that only what comes into view is drawn. The view is moved to whole pixels of the
     // picture, at most half a pixel from where it would be; a pan that fast hides that.
     struct Scroll {
-        // All of the frame is drawn with this view; what stands still is drawn into the picture
-        // with the other, which leaves its depths as they were when the picture was begun.
-        Mat4 viewProjection, stillProjection;
+        // All of the frame is drawn with this view, which leaves depths as they were when the
+        // picture was begun, so that the picture is laid as it stands.
+        Mat4 stillProjection;
         // Where the picture is out of date: its first texel there, its first pixel in the window.
         struct Piece {
             glm::ivec2 texel, pixel, size;
@@ -71,10 +71,12 @@ public:
     // From a band into whose samples all that is still was drawn, the lying water with its colours
     // but no alpha. Binds its multisampled framebuffer again, and leaves culling off.
     void take(int band, const Band& from, const Mat4& viewProjection, const Sight& sight);
-    // A band into the bound one, colours and depths, which need not be cleared first; where it shows
-    // only lying water, the depth is the farthest. Leaves depth testing on and culling off. While it
-    // scrolls, the picture is laid where the view now is.
-    void lay(int band);
+    // A band into that one, which is bound, colours and depths, which need not be cleared first; where
+    // it shows only lying water, the depth lies behind the water. Leaves depth testing on and culling
+    // off. While it scrolls, the picture is laid where the view now is. Into one sample it is copied,
+    // which in software costs the thread that sends it a millisecond, where a pass costs the
+    // rasterizer's threads a third of the frame.
+    void lay(int band, const gl::Framebuffer& into);
     // Colours drawn into a band, or into the whole picture, shown in the window from that row up. The
     // driver would copy them with shaders of its own, which it compiles again at every start; ours it
     // keeps compiled on disk. Leaves the window bound, with depth testing off.
@@ -102,9 +104,8 @@ private:
 
     struct Scrolled {
         Mat4 begun;
-        // In pixels, and in depth as the shader writes it.
+        // In pixels.
         glm::ivec2 shift{0};
-        float depthShift = 0;
         Sight sight;
         // Those of the sight's items, in the world: an item that has left may be gone.
         std::vector<Bounds> boxes;

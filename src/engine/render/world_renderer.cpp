@@ -180,7 +180,7 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     for (int band = 0; band < bands; ++band) {
         const int row = band * rows;
         view.viewProjection =
-            croppedTo({0, row}, {size.x, rows}, size) * (scroll ? scroll->viewProjection : *lastViewProjection);
+            croppedTo({0, row}, {size.x, rows}, size) * (scroll ? scroll->stillProjection : *lastViewProjection);
         if (scroll)
             still->show(paintScrolled(view, band), row);
         else
@@ -255,13 +255,17 @@ void WorldRenderer::paintOnPicture(const SceneView& view, const gl::Framebuffer&
     });
 }
 
-// Without alpha where only the lying water shows, which is drawn afresh there.
-void WorldRenderer::paintStill(const SceneView& view) {
+// Without alpha where only the lying water shows, which is drawn afresh there. Drawn straight into the
+// picture, which has no samples to be taken from, the water leaves the depths behind it, so that the
+// water drawn afresh shows where it is laid.
+void WorldRenderer::paintStill(const SceneView& view, bool waterDepths) {
     using Layer = GpuMesh::Layer;
     clearTo(view.background);
     for (const Layer layer : {Layer::Solid, Layer::Ground})
         painter->paint(StillPicture::stillOf(view, layer), *worldShadows, {layer});
+    glDepthMask(waterDepths);
     painter->paint(StillPicture::stillOf(view, Layer::Water), *worldShadows, {Layer::Water}, 0);
+    glDepthMask(GL_TRUE);
 }
 
 void WorldRenderer::paintStill(SceneView view, const StillPicture::Scroll& scroll) {
@@ -269,7 +273,7 @@ void WorldRenderer::paintStill(SceneView view, const StillPicture::Scroll& scrol
         for (const StillPicture::Scroll::Piece& piece : scroll.stale) {
             still->drawInto(piece);
             view.viewProjection = croppedTo(piece.pixel, piece.size, still->size()) * scroll.stillProjection;
-            paintStill(view);
+            paintStill(view, false);
         }
     });
 }
@@ -277,16 +281,24 @@ void WorldRenderer::paintStill(SceneView view, const StillPicture::Scroll& scrol
 // The lying water shows where the picture leaves it a hole, and there only: at the edges of the
 // water, the picture holds the colours of both. A picture taken from samples lies deeper than what
 // it shows by as much as its slope, so the water is pushed back by more than that, or it would show
-// through ground that lies a little over it.
+// through ground that lies a little over it. A picture drawn without samples, as it is while the
+// view pans, is copied with its alpha, which is whole or none; there the water leaves alone what
+// has alpha, and its holes hold the depths behind the water.
 void WorldRenderer::paintOverPicture(const SceneView& view, const gl::Framebuffer& target, int band) {
     using Layer = GpuMesh::Layer;
     drawMeshesInto(target, [&] {
-        still->lay(band);
+        still->lay(band, target);
         glEnable(GL_CULL_FACE);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 1);
+        const bool hasSamples = target.samples() > 0;
+        if (hasSamples) {
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(1.5f, 1);
+        } else {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA);
+        }
         painter->paint(StillPicture::stillOf(view, Layer::Water), *worldShadows, {Layer::Water});
-        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(hasSamples ? GL_POLYGON_OFFSET_FILL : GL_BLEND);
         paintMoving(view);
     });
 }

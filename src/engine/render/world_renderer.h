@@ -47,7 +47,7 @@ private:
     void paintBand(const SceneView& view, glm::ivec2 size, int samples, int band, int row);
     void paintOnPicture(const SceneView& view, const gl::Framebuffer& multisampled, int band);
     // What stands still, into the bound framebuffer, or into the stale pieces of the picture.
-    void paintStill(const SceneView& view);
+    void paintStill(const SceneView& view, bool waterDepths = true);
     void paintStill(SceneView view, const StillPicture::Scroll& scroll);
     // Lays a band of the picture into the target, and draws the rest over it.
     void paintOverPicture(const SceneView& view, const gl::Framebuffer& target, int band);
