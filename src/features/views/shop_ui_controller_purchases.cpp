@@ -79,12 +79,11 @@ void ShopUIController::convertCoin(const CurrencyConversion& conversion) {
     updateCurrency(from.type);
     updateCoinPage(false);
 
-    const std::string amount = std::to_string(to.amount);
-    if (engine::Node* target = getEffTargetPos(to.type))
-        popups().showPopupGetCurrency("congrat", amount, to.type, target, getCollectEff(to.type),
+    engine::Node* target = getEffTargetPos(to.type);
+    engine::Node* effect = getCollectEff(to.type);
+    if (target && effect)
+        popups().showPopupGetCurrency("congrat", std::to_string(to.amount), to.type, target, effect,
                                       [this, to] { updateCurrency(to.type); });
-    else
-        popups().showToast("empty", fmt::format("{0} +{1}", iconOf(to.type).glyph, amount));
 }
 
 void ShopUIController::clickedDrawVehicle(const VehicleDrawProfile& profile) {
@@ -115,7 +114,7 @@ void ShopUIController::drawVehicle(const VehicleDrawProfile& profile) {
 
 void ShopUIController::drawFragment(const FragPurchase& pack) {
     if (!FragPurchaseController::Instance->hasEnoughCurrencyToPurchase(pack.ID)) {
-        if (pack.price_currency.type != CurrencyType::Diamond) log::warning("May not happen");
+        if (pack.price_currency.type != CurrencyType::Diamond) return log::warning("May not happen");
         return refuse(pack.price_currency);
     }
     lockedWhile([&] { FragPurchaseController::Instance->purchase(pack.ID, false); });
