@@ -205,6 +205,19 @@ TEST_F(Tutorial, AHastyTapDoesNotSkipAStep) {
     EXPECT_EQ(step(), 4);
 }
 
+// The popup opened last is the step shown, also once it has closed.
+TEST_F(Tutorial, TheStepShownIsThePopupOpenedLast) {
+    learn(2);
+    TutorialUIController& popups = *TutorialUIController::Instance;
+    EXPECT_EQ(popups.getShowingTutorialType(), 2);
+    ASSERT_TRUE(TutorialUIController::CloseTutorial(2));
+    EXPECT_FALSE(popups.isOpened());
+    EXPECT_EQ(popups.getShowingTutorialType(), 2);
+    wait(1);
+    EXPECT_EQ(step(), 3);
+    EXPECT_EQ(popups.getShowingTutorialType(), 3);
+}
+
 TEST_F(Tutorial, AClosingPanEndsItsStepOnceHoweverThePanEnds) {
     script().tutorialSteps[0].pan_done_buildingType = BuildingType::TrainStation;
     const engine::Action disturbances[] = {

@@ -39,4 +39,8 @@ void tutorial_autoFadeInAndMove::showAnimation() {
     engine::tweenMove(*this, node(), org_pos, duration).ease(engine::Ease::OutSine);
 }
 
+void tutorial_safeArea::updateSafeArea(const ui::CanvasScaler& scaler) {
+    for (AdaptToSafeArea* fitter : list_safeArea) fitter->canvasScaler = &scaler;
+}
+
 } // namespace haulton

@@ -54,6 +54,7 @@ void TutorialPopup::build(ui::Builder& b) {
     });
     popup->labels = {message};
     popup->buttons = {cutOut, next};
+    node().add<tutorial_safeArea>();
 }
 
 void TutorialPopup::buildPointer(ui::Builder& b) {
