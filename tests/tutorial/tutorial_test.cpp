@@ -7,7 +7,11 @@
 #include "driver/sight.h"
 #include "driver/temporary_folder.h"
 #include "economy/products_controller.h"
+#include "engine/assets/localization.h"
 #include "engine/save/save_file.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/view.h"
 #include "features/views/shop_ui_controller.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
@@ -16,6 +20,7 @@
 #include "tutorial/views/tutorial_parts.h"
 #include "tutorial/views/tutorial_target.h"
 #include "tutorial/views/tutorial_ui_controller.h"
+#include "ui/page.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/ui_controller.h"
 #include "vehicles/views/draw_vehicles_result_ui_controller.h"
@@ -54,25 +59,74 @@ protected:
     driver::Pupil pupil{rig};
 };
 
+std::string describe(const ui::Rect& rect) {
+    return fmt::format("{0:.0f},{1:.0f} {2:.0f}x{3:.0f}", rect.origin.x, rect.origin.y, rect.size.x, rect.size.y);
+}
+
+// The shown widget of that name in the guide's popup; empty when there is none.
+ui::Rect guideWidget(std::string_view name) {
+    ui::Rect found;
+    ui::canvas().visit([&](ui::Widget& widget, const ui::Rect& visible) {
+        if (widget.node().name != name) return;
+        for (const ui::Widget* root : ui::canvas().screens())
+            if (root->layer() == ui::Layer::Tutorial && widget.node().isInside(root->node())) found = visible;
+    });
+    return found;
+}
+
+// What the hand and the speech must leave in sight: the target, the texts on it and beside it, and the
+// title of the page that it is on.
+std::vector<ui::Rect> essentials(const TutorialProfile& step, const ui::Rect& target) {
+    std::vector<ui::Rect> all{target};
+    const ui::View* page = findStage(step);
+    const bool isOnPage = step.over != viewNameOf(SceneState::Game);
+    std::optional<ui::Rect> title;
+    ui::canvas().visit([&](ui::Widget& widget, const ui::Rect& visible) {
+        const auto* text = dynamic_cast<const ui::Text*>(&widget);
+        if (!text || text->getText().empty() || (isOnPage && !widget.node().isInside(page->node()))) return;
+        if (!visible.clipped(target.grown(10)).isEmpty()) all.push_back(visible);
+        if (isOnPage && widget.node().name == "tmp_title" && (!title || visible.origin.y < title->origin.y))
+            title = visible;
+    });
+    if (title) all.push_back(*title);
+    return all;
+}
+
+bool covers(const ui::Rect& a, const ui::Rect& b) {
+    const glm::vec2 shared = a.clipped(b).size;
+    return shared.x > 1 && shared.y > 1;
+}
+
 TEST_F(Tutorial, EveryStepPointsAtItsTargetAndKeepsItInSightOnEveryScreen) {
-    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {2340, 1080}, {2520, 1080}}) {
-        rig.options.size = size;
-        startAfresh();
-        const engine::DateTime began = clock.now();
-        for (int number = 2; number <= script().lastStep(); ++number) {
-            SCOPED_TRACE(fmt::format("step {0}, {1} wide", number, size.x));
-            if (number == TutorialController::TownStep) learnTheFactory(), reachLevel(5);
-            learn(number);
-            wait(0.6);
-            ASSERT_EQ(step(), number);
-            EXPECT_TRUE(number != 20 || (clock.now() - began).totalMinutes() < 3);
-            const ui::Rect target = findTarget(profile(number));
-            EXPECT_EQ(target.isEmpty(), !hasTarget(profile(number)));
-            const Sight sight = Sight::take();
-            EXPECT_EQ(sight.targets.size(), 1u);
-            EXPECT_TRUE(sight.texts.back().rect.clipped(target).isEmpty()) << sight.texts.back().text;
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {2340, 1080}, {2520, 1080}})
+        for (const int language : {0, 1}) {
+            rig.options.size = size;
+            startAfresh();
+            engine::Localization::select(language);
+            const engine::DateTime began = clock.now();
+            for (int number = 2; number <= script().lastStep(); ++number) {
+                SCOPED_TRACE(fmt::format("step {0}, {1}x{2}, language {3}", number, size.x, size.y, language));
+                if (number == TutorialController::TownStep) learnTheFactory(), reachLevel(5);
+                learn(number);
+                wait(0.6);
+                ASSERT_EQ(step(), number);
+                EXPECT_TRUE(number != 20 || (clock.now() - began).totalMinutes() < 3);
+                const ui::Rect target = findTarget(profile(number));
+                EXPECT_EQ(target.isEmpty(), !hasTarget(profile(number)));
+                const Sight sight = Sight::take();
+                EXPECT_EQ(sight.targets.size(), 1u);
+                const ui::Rect speech = guideWidget("speech"), hand = guideWidget("img_hand");
+                ASSERT_FALSE(speech.isEmpty());
+                if (target.isEmpty()) continue;
+                EXPECT_FALSE(covers(hand, speech));
+                for (const ui::Rect& kept : essentials(profile(number), target)) {
+                    EXPECT_FALSE(covers(speech, kept)) << "the speech covers " << describe(kept);
+                    EXPECT_FALSE(covers(hand, kept))
+                        << "the hand " << describe(hand) << " covers " << describe(kept) << " of " << describe(target);
+                }
+            }
         }
-    }
+    engine::Localization::select(0);
     EXPECT_THAT(log.errors, IsEmpty());
 }
 

@@ -22,23 +22,94 @@ constexpr float PageShade = 0.35f;
 constexpr float PatienceSeconds = 1.5f;
 // A long frame gives a page no time to open.
 constexpr float LongestFrame = 0.1f;
+constexpr float ReplaceSeconds = 0.5f;
 
 bool isInCity(const TutorialProfile& step) {
     return step.over == viewNameOf(SceneState::Game);
 }
 
-void put(ui::Widget& speech, const TutorialProfile& step) {
-    const GuidePlace place = step.place;
-    constexpr float Edge = theme::GapLarge;
-    constexpr float BelowTopBar = theme::HeaderHeight + theme::GapLarge;
-    ui::Layout& layout = speech.changeLayout();
-    const bool isAside = place == GuidePlace::Left || place == GuidePlace::Right;
-    layout.size.x = isAside ? NarrowSpeechWidth : SpeechWidth;
-    const float x = !isAside ? 0.5f : place == GuidePlace::Left ? 0.24f : 0.76f;
-    if (place == GuidePlace::Top)
-        layout.floating = {ui::anchor::Top, ui::anchor::Top, {0, isInCity(step) ? BelowTopBar : Edge}};
-    else
-        layout.floating = {{x, 1}, ui::anchor::Bottom, {0, -Edge}};
+// The speech stands at one of these spots, tried in the order that the step prefers.
+enum class Spot { BottomCenter, BottomLeft, BottomRight, TopCenter, TopLeft, TopRight, MiddleLeft, MiddleRight };
+using enum Spot;
+constexpr Spot PreferredSpots[][8] = {
+    {BottomCenter, BottomLeft, BottomRight, TopCenter, TopLeft, TopRight, MiddleLeft, MiddleRight},
+    {TopCenter, TopLeft, TopRight, BottomCenter, BottomLeft, BottomRight, MiddleLeft, MiddleRight},
+    {BottomLeft, TopLeft, MiddleLeft, BottomRight, TopRight, MiddleRight, BottomCenter, TopCenter},
+    {BottomRight, TopRight, MiddleRight, BottomLeft, TopLeft, MiddleLeft, BottomCenter, TopCenter},
+};
+
+// The hand points at the target from one of its sides, never over it.
+enum class Side { Below, Above, Left, Right };
+constexpr Side Sides[] = {Side::Below, Side::Above, Side::Left, Side::Right};
+
+bool isAside(GuidePlace place) {
+    return place == GuidePlace::Left || place == GuidePlace::Right;
+}
+
+float overlap(const ui::Rect& a, const ui::Rect& b) {
+    const Vec2 size = a.clipped(b).size;
+    return size.x * size.y;
+}
+
+float overlap(const ui::Rect& a, const std::vector<ui::Rect>& all) {
+    float sum = 0;
+    for (const ui::Rect& b : all) sum += overlap(a, b);
+    return sum;
+}
+
+// What the screen holds around a step's target, in pixels.
+struct Surroundings {
+    ui::Rect screen;
+    // The target, what is written on it or beside it, and the title of the page it is on.
+    std::vector<ui::Rect> essentials;
+    // Every other text on the page, which the hand had better leave readable.
+    std::vector<ui::Rect> texts;
+};
+
+Surroundings survey(const ui::Rect& target, const engine::Node& tutorial, const engine::Node* stage,
+                    float pixelsPerUnit) {
+    constexpr float LabelReach = theme::Gap;
+    Surroundings around{.screen = {{0, 0}, ui::canvas().scaler.canvasSize() * pixelsPerUnit}, .essentials = {target}};
+    const ui::Rect near = target.grown(LabelReach * pixelsPerUnit);
+    bool hasTitle = false;
+    ui::canvas().visit([&](ui::Widget& widget, const ui::Rect& visible) {
+        const auto* text = dynamic_cast<const ui::Text*>(&widget);
+        if (!text || text->getText().empty() || visible.isEmpty() || widget.node().isInside(tutorial)) return;
+        if (stage && !widget.node().isInside(*stage)) return;
+        const engine::Node* parent = widget.node().parent();
+        const bool isTitle =
+            stage && !hasTitle && widget.node().name == "tmp_title" && parent && parent->name == "header";
+        hasTitle |= isTitle;
+        (isTitle || !visible.clipped(near).isEmpty() ? around.essentials : around.texts).push_back(visible);
+    });
+    return around;
+}
+
+ui::Rect handRect(Side side, const ui::Rect& target, float handSize, float swing) {
+    const Vec2 size{handSize, handSize + swing};
+    switch (side) {
+    case Side::Below: return {{target.center().x - size.x / 2, target.end().y}, size};
+    case Side::Above: return {{target.center().x - size.x / 2, target.origin.y - size.y}, size};
+    case Side::Left: return {{target.origin.x - size.x, target.center().y - handSize / 2}, size};
+    case Side::Right: return {{target.end().x, target.center().y - handSize / 2}, size};
+    }
+    return {};
+}
+
+ui::Rect speechRect(Spot spot, Vec2 size, const ui::Rect& screen, float edge, float top) {
+    const float left = edge, center = (screen.size.x - size.x) / 2, right = screen.size.x - edge - size.x;
+    const float bottom = screen.size.y - edge - size.y, middle = (screen.size.y - size.y) / 2;
+    switch (spot) {
+    case BottomCenter: return {{center, bottom}, size};
+    case BottomLeft: return {{left, bottom}, size};
+    case BottomRight: return {{right, bottom}, size};
+    case TopCenter: return {{center, top}, size};
+    case TopLeft: return {{left, top}, size};
+    case TopRight: return {{right, top}, size};
+    case MiddleLeft: return {{left, middle}, size};
+    case MiddleRight: return {{right, middle}, size};
+    }
+    return {};
 }
 
 } // namespace
@@ -85,7 +156,9 @@ void TutorialPopup::buildSpeech(ui::Builder& b) {
 
 void TutorialPopup::updateInfo(const TutorialProfile& step) {
     profile = &step;
-    put(*speech, step);
+    speech->changeLayout().size.x = isAside(step.place) ? NarrowSpeechWidth : SpeechWidth;
+    handSide = speechSpot = -1;
+    placedFor = ReplaceSeconds;
     next->node().parent()->setActive(false);
     // A page stays readable, and behind a step that points at nothing the city is there to be watched.
     if (!isInCity(step)) dimmer->color = theme::Dim.withAlpha(PageShade);
@@ -106,21 +179,67 @@ void TutorialPopup::lateUpdate() {
     next->node().parent()->setActive(needsNext);
     speech->ignoresInput = !needsNext;
     cutOut->setActive(!needsNext && !target.isEmpty());
-    if (cutOut->node().isActive()) pointAt(target);
+    place(cutOut->node().isActive());
 }
 
-// From below, unless the hand would leave the screen there.
-void TutorialPopup::pointAt(const ui::Rect& pixels) {
-    const ui::CanvasScaler& scaler = ui::canvas().scaler;
-    const Vec2 size = pixels.size / scaler.pixelsPerUnit();
-    cutOut->changeLayout().size = size;
-    const float reach = std::min(size.y * 0.3f, HandSize);
-    const bool fromAbove = pixels.end().y / scaler.pixelsPerUnit() - reach + HandSize > scaler.canvasSize().y;
-    hand->setSprite({fromAbove ? "👇" : "👆"});
-    if (fromAbove)
-        hand->changeLayout().floating = {ui::anchor::Top, ui::anchor::Bottom, {0, 0}};
-    else
-        hand->changeLayout().floating = {{0.62f, 1}, ui::anchor::Top, {0, -reach}};
+// Neither the hand nor the speech may cover the target, what is written on or beside it, or the page's
+// title; among the places where they cover none of it, the hand prefers to point from below and to
+// leave the page's other texts readable, and the speech stands where the step prefers it.
+void TutorialPopup::place(bool withHand) {
+    const float ppu = ui::canvas().scaler.pixelsPerUnit();
+    const Vec2 speechSize = speech->pixelRect().size;
+    // The page below may change its texts now and then; what the placement rests on changes more often.
+    const ui::Rect basis{target.origin, speechSize};
+    placedFor += engine::time().unscaledDelta;
+    if (basis.origin == placedOn.origin && basis.size == placedOn.size && withHand == (handSide >= 0) &&
+        placedFor < ReplaceSeconds)
+        return;
+    placedOn = basis;
+    placedFor = 0;
+    const float edge = theme::GapLarge * ppu;
+    const float top = isInCity(*profile) ? (theme::HeaderHeight + theme::GapLarge) * ppu : edge;
+    const float handSize = HandSize * ppu, swing = HandSwing * ppu;
+    const Spot* spots = PreferredSpots[static_cast<int>(profile->place)];
+
+    const auto* stage = findStage(*profile);
+    const Surroundings around = target.isEmpty()
+                                    ? Surroundings{.screen = {{0, 0}, ui::canvas().scaler.canvasSize() * ppu}}
+                                    : survey(target, node(), stage ? &stage->node() : nullptr, ppu);
+    // Whatever matters weighs more than any amount of the rest.
+    const auto cost = [&](int side, int spot) {
+        const ui::Rect speechAt = speechRect(spots[spot], speechSize, around.screen, edge, top);
+        float essential = overlap(speechAt, around.essentials), other = 0;
+        if (side >= 0) {
+            const ui::Rect hand = handRect(Sides[side], target, handSize, swing);
+            essential += overlap(hand, around.essentials) + overlap(hand, speechAt);
+            other += overlap(hand, around.texts) + hand.size.x * hand.size.y - overlap(hand, around.screen);
+        }
+        return std::pair{essential, other};
+    };
+    const int sides = withHand ? static_cast<int>(std::size(Sides)) : 0;
+    std::pair best{handSide, speechSpot};
+    std::pair bestCost = best.second >= 0 && (best.first >= 0) == withHand ? cost(best.first, best.second)
+                                                                           : std::pair{INFINITY, INFINITY};
+    for (int side = withHand ? 0 : -1; side < std::max(sides, 0); ++side)
+        for (int spot = 0; spot < static_cast<int>(std::size(PreferredSpots[0])); ++spot)
+            if (const auto now = cost(side, spot); now < bestCost) bestCost = now, best = {side, spot};
+    handSide = best.first;
+    speechSpot = best.second;
+
+    const ui::Rect speechAt = speechRect(spots[speechSpot], speechSize, around.screen, edge, top);
+    speech->changeLayout().floating = {{0, 0}, {0, 0}, speechAt.origin / ppu};
+    if (handSide < 0) return;
+    cutOut->changeLayout().size = target.size / ppu;
+    const Side side = Sides[handSide];
+    static constexpr const char* Glyphs[] = {"👆", "👇", "👉", "👈"};
+    hand->setSprite({Glyphs[handSide]});
+    ui::Layout::Floating& at = hand->changeLayout().floating.emplace();
+    switch (side) {
+    case Side::Below: at = {{0.5f, 1}, {0.5f, 0}, {0, 0}}; break;
+    case Side::Above: at = {{0.5f, 0}, {0.5f, 1}, {0, -HandSwing}}; break;
+    case Side::Left: at = {{0, 0.5f}, {1, 0.5f}, {0, 0}}; break;
+    case Side::Right: at = {{1, 0.5f}, {0, 0.5f}, {0, 0}}; break;
+    }
 }
 
 void buildTutorialWelcome(ui::Builder& b, ui::Popup& popup) {

@@ -18,11 +18,16 @@ private:
     void lateUpdate() override;
     void buildSpeech(ui::Builder& b);
     void buildPointer(ui::Builder& b);
-    void pointAt(const ui::Rect& pixels);
+    void place(bool withHand);
 
     const TutorialProfile* profile = nullptr;
     ui::Rect target;
     float secondsWithoutTarget = 0;
+    // Where the hand and the speech were put last, kept while they still cover nothing that matters.
+    int handSide = -1, speechSpot = -1;
+    // The target and the speech's size that they were put for, and how long ago.
+    ui::Rect placedOn;
+    float placedFor = 0;
 
     ui::Popup* popup = nullptr;
     ui::Widget *content = nullptr, *speech = nullptr;

@@ -19,9 +19,13 @@ template <class Test> const ui::View* findShownView(Test test) {
     return nullptr;
 }
 
-const ui::View* stageOf(const TutorialProfile& step) {
+} // namespace
+
+const ui::View* findStage(const TutorialProfile& step) {
     return findShownView([&](const ui::View& view) { return view.node().name == step.over; });
 }
+
+namespace {
 
 ui::Rect findWidget(const ui::View& stage, const std::string& name) {
     ui::Rect found;
@@ -49,7 +53,7 @@ ui::Rect findBuilding(BuildingType type) {
 } // namespace
 
 bool isOnStage(const TutorialProfile& step) {
-    return stageOf(step) != nullptr;
+    return findStage(step) != nullptr;
 }
 
 bool isInterrupted(const TutorialProfile& step) {
@@ -66,7 +70,7 @@ bool hasTarget(const TutorialProfile& step) {
 
 ui::Rect findTarget(const TutorialProfile& step) {
     if (!hasTarget(step) || !isOnStage(step)) return {};
-    return step.target.empty() ? findBuilding(step.building) : findWidget(*stageOf(step), step.target);
+    return step.target.empty() ? findBuilding(step.building) : findWidget(*findStage(step), step.target);
 }
 
 } // namespace haulton

@@ -2,6 +2,10 @@
 
 #include "engine/widgets/layout.h"
 
+namespace ui {
+class View;
+}
+
 // What a step is about, as the screen shows it now.
 namespace haulton {
 
@@ -9,6 +13,8 @@ struct TutorialProfile;
 
 // The step's page or popup is shown.
 bool isOnStage(const TutorialProfile& step);
+// That page or popup; null while it is not shown, and for a step in the city.
+const ui::View* findStage(const TutorialProfile& step);
 
 // A reward, a level-up or some other popup that is not the step's own wants the player first.
 bool isInterrupted(const TutorialProfile& step);
