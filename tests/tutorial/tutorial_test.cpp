@@ -6,6 +6,7 @@
 #include "driver/pupil.h"
 #include "driver/sight.h"
 #include "driver/temporary_folder.h"
+#include "economy/manufacture_controller.h"
 #include "economy/products_controller.h"
 #include "engine/assets/localization.h"
 #include "engine/save/save_file.h"
@@ -206,10 +207,36 @@ TEST_F(Tutorial, FromTheSavePointOnEveryStepIsResumedWithItsTarget) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
+// The tutorial gives the wheat; the player opens the recipe, makes the flour, waits for it and harvests it.
+TEST_F(Tutorial, ThePlayerMakesTheFirstFlourByTaps) {
+    learn(23);
+    const int diamonds = hub().diamonds();
+    const auto jobs = []() -> const auto& {
+        return ManufactureController::Instance->getAllManufactureStatus(ManufactureType::Mill_1);
+    };
+    hand.tap(TutorialNextButton);
+    wait(1);
+    EXPECT_EQ(step(), 23);
+    EXPECT_TRUE(Sight::take().showsText("4/4"));
+    EXPECT_THAT(jobs(), IsEmpty());
+    hand.tap(TutorialNextButton);
+    wait(2);
+    EXPECT_EQ(step(), 24);
+    ASSERT_EQ(jobs().size(), 1u);
+    EXPECT_EQ(jobs().front().state, ManufactureState::Working);
+    EXPECT_FALSE(Sight::take().find(TutorialNextButton));
+    ASSERT_TRUE(rig.waitUntil([] { return Sight::take().find(TutorialNextButton) != nullptr; }, 20));
+    hand.tap(TutorialNextButton);
+    wait(2);
+    EXPECT_EQ(step(), 25);
+    EXPECT_EQ(ProductsController::Instance->getProductsOwned(ProductType::Flour), 6);
+    EXPECT_EQ(hub().diamonds(), diamonds);
+}
+
 TEST_F(Tutorial, AStepThatWasCutShortAfterItsTapGivesNothingTwice) {
     for (const int number : {21, 23}) {
         learn(number);
-        hand.tap(TutorialNextButton);
+        for (int taps = std::max(1, profile(number).passTaps); taps > 0; --taps) hand.tap(TutorialNextButton);
         const auto belongings = [] { return std::pair(hub().diamonds(), gameData().storage); };
         const auto before = belongings();
         tutorial().debug_saveStep(number);

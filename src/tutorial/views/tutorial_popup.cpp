@@ -20,6 +20,8 @@ constexpr float HandSize = 128, HandSwing = 26, HandSeconds = 0.45f;
 constexpr float PageShade = 0.35f;
 // Longer than any page takes to open.
 constexpr float PatienceSeconds = 1.5f;
+// Longer than the first recipe takes, for a target that is there but not ready.
+constexpr float ReadinessPatienceSeconds = 30;
 // A long frame gives a page no time to open.
 constexpr float LongestFrame = 0.1f;
 constexpr float ReplaceSeconds = 0.5f;
@@ -158,11 +160,18 @@ void TutorialPopup::updateInfo(const TutorialProfile& step) {
     profile = &step;
     speech->changeLayout().size.x = isAside(step.place) ? NarrowSpeechWidth : SpeechWidth;
     handSide = speechSpot = -1;
+    tapsPassed = 0;
     placedFor = ReplaceSeconds;
     next->node().parent()->setActive(false);
     // A page stays readable, and behind a step that points at nothing the city is there to be watched.
     if (!isInCity(step)) dimmer->color = theme::Dim.withAlpha(PageShade);
     if (!hasTarget(step)) dimmer->color = theme::Clear;
+}
+
+bool TutorialPopup::passTap() {
+    if (tapsPassed >= profile->passTaps) return false;
+    if (ui::Button* below = findTargetButton(*profile)) below->click();
+    return ++tapsPassed < profile->passTaps;
 }
 
 void TutorialPopup::lateUpdate() {
@@ -175,7 +184,8 @@ void TutorialPopup::lateUpdate() {
     target = findTarget(*profile);
     const bool isWaiting = target.isEmpty() && !isAside;
     secondsWithoutTarget = isWaiting ? secondsWithoutTarget + std::min(engine::time().unscaledDelta, LongestFrame) : 0;
-    const bool needsNext = profile->look || !hasTarget(*profile) || secondsWithoutTarget > PatienceSeconds;
+    const float patience = isTargetDisabled(*profile) ? ReadinessPatienceSeconds : PatienceSeconds;
+    const bool needsNext = profile->look || !hasTarget(*profile) || secondsWithoutTarget > patience;
     next->node().parent()->setActive(needsNext);
     speech->ignoresInput = !needsNext;
     cutOut->setActive(!needsNext && !target.isEmpty());

@@ -13,6 +13,9 @@ class TutorialPopup : public engine::Component {
 public:
     void build(ui::Builder& b);
     void updateInfo(const TutorialProfile& step);
+    // Hands a tap on the cut-out to the target below, when the step lets it through; true while the
+    // step wants more of them before it ends.
+    bool passTap();
 
 private:
     void lateUpdate() override;
@@ -23,6 +26,7 @@ private:
     const TutorialProfile* profile = nullptr;
     ui::Rect target;
     float secondsWithoutTarget = 0;
+    int tapsPassed = 0;
     // Where the hand and the speech were put last, kept while they still cover nothing that matters.
     int handSide = -1, speechSpot = -1;
     // The target and the speech's size that they were put for, and how long ago.

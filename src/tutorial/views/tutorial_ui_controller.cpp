@@ -87,8 +87,11 @@ engine::Routine TutorialUIController::holdBack(engine::Handle<ui::Button> button
 void TutorialUIController::bindButtons(ui::Popup& popup, const TutorialProfile& profile) {
     if (popup.buttons.empty()) return log::info("TUIC - No close btn");
     log::info("TUIC - ******* apply button call event");
+    auto* guide = popup.node().get<TutorialPopup>();
     for (ui::Button* button : popup.buttons) {
-        button->onClick([this, button, &profile] {
+        const bool isCutOut = guide && button == popup.buttons.front();
+        button->onClick([this, button, &profile, guide, isCutOut] {
+            if (isCutOut && guide->passTap()) return;
             if (!profile.callEvents.empty()) log::info("TUIC - ************** call button event");
             fireTutorialEvents(profile.callEvents, profile);
             button->setEnabled(false);
