@@ -32,9 +32,9 @@ void tutorial_autoFadeInAndMove::onStart() {
 }
 
 void tutorial_autoFadeInAndMove::showAnimation() {
-    const engine::Vec3 org_pos = node().position;
+    const engine::Vec3 org_pos = node().position, start_pos = org_pos + moveDistance;
     engine::stopTweens(node());
-    node().position = org_pos + moveDistance;
+    node().position = start_pos;
     canvasGroup->fadeTo(1, duration).ease(engine::Ease::OutSine);
     engine::tweenMove(*this, node(), org_pos, duration).ease(engine::Ease::OutSine);
 }

@@ -211,7 +211,8 @@ void TutorialPopup::place(bool withHand) {
     const float handSize = HandSize * ppu, swing = HandSwing * ppu;
     const Spot* spots = PreferredSpots[static_cast<int>(profile->place)];
 
-    const auto* stage = findStage(*profile);
+    // In the city the HUD is part of what the player reads; a page stands for itself.
+    const auto* stage = isInCity(*profile) ? nullptr : findStage(*profile);
     const Surroundings around = target.isEmpty()
                                     ? Surroundings{.screen = {{0, 0}, ui::canvas().scaler.canvasSize() * ppu}}
                                     : survey(target, node(), stage ? &stage->node() : nullptr, ppu);

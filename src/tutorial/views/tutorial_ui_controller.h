@@ -24,6 +24,7 @@ public:
     static inline engine::Event<int> OnTutorialStepUIStart; // the popup has finished appearing
     static inline engine::Event<const TutorialProfile&> OnTutorialNeedPinned;
 
+    static void OpenTutorial(int step) { Instance->openTutorial(step); }
     static bool CloseTutorial(int step) { return Instance->closeTutorial(step); }
 
     void openTutorial(int step);
@@ -37,6 +38,11 @@ public:
 
     // The navigation graph asks; the answer is a UI event, a frame later.
     void takeEvent_checkIsOpeningTutorial() { startRoutine(answerIsOpeningTutorial()); }
+
+    // For a developer: open, or close, the popup of testTutorialStep.
+    void test() { openTutorial(testTutorialStep); }
+    void test2() { closeTutorial(testTutorialStep); }
+    int testTutorialStep = 1;
 
     // A new popup ignores taps for this long, so that a hasty one does not skip it.
     float delayToTap = 0.5f;
