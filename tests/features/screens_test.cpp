@@ -62,6 +62,20 @@ TEST_F(FeatureScreens, PayingCoinsRefreshesTheShopsCounter) {
     EXPECT_FALSE(Sight::take().showsText("5777"));
 }
 
+// What was paid shows at once; what was got, when it has flown to its counter.
+TEST_F(FeatureScreens, PayingDiamondsForCoinsShowsTheDiamondsAtOnceAndTheCoinsOnArrival) {
+    hold(1234, Diamond);
+    hold(4321, Coin);
+    openShop(ShopPageType::Coins);
+    tap("btn_convert");
+    EXPECT_THAT(popups(), ElementsAre("uiPopup_getCurrency"));
+    EXPECT_TRUE(Sight::take().showsText("1224"));
+    EXPECT_TRUE(Sight::take().showsText("4321"));
+    tap("btn_close");
+    wait(3);
+    EXPECT_TRUE(Sight::take().showsText("4821"));
+}
+
 TEST_F(FeatureScreens, APurchaseThatFailsAtOnceLeavesNoConnectingPopup) {
     openShop(ShopPageType::Diamonds);
     ShopUIController::Instance->clickedIAP("no.such.product");
@@ -98,6 +112,27 @@ TEST_F(FeatureScreens, WhatTheShopHasNothingToShowForShowsNothing) {
     const ui::Rect button = sight.find("btn_buyDiamonds")->rect;
     for (const ui::SeenText& text : sight.texts)
         EXPECT_TRUE(text.text.empty() || text.rect.clipped(button).size != text.rect.size) << text.text;
+}
+
+// The store is asked first; the popup that waits for its answer comes after, for as long as it waits.
+TEST_F(FeatureScreens, ADiamondPackAsksTheStoreAndThenWaitsForItsAnswer) {
+    struct Asked : scripted::Store {
+        std::vector<std::vector<std::string>> popupsWhenAsked;
+        void purchase(const std::string&) override { popupsWhenAsked.push_back(Sight::take().popups); }
+    };
+    Asked* store = nullptr;
+    const auto withAds = rig.options.prepare;
+    rig.options.prepare = [&](platform::Services& to) {
+        withAds(to);
+        store = scripted::install<Asked>(to.store);
+    };
+    restart();
+    store->OnInitialized();
+    openShop(ShopPageType::Diamonds);
+    tap("btn_buyDiamonds");
+    ASSERT_EQ(store->popupsWhenAsked.size(), 1u);
+    EXPECT_THAT(store->popupsWhenAsked[0], IsEmpty());
+    EXPECT_THAT(popups(), ElementsAre("uiPopup_connecting"));
 }
 
 TEST_F(FeatureScreens, ADriverWhoLacksOnlyGoodsAsksForGoods) {

@@ -7,6 +7,7 @@
 #include "features/views/shop_cards.h"
 #include "platform/services.h"
 #include "services/app_audio_controller.h"
+#include "services/iap_controller.h"
 #include "services/views/qr_reader.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/ui_sprite_container.h"
@@ -65,8 +66,9 @@ void ShopUIController::onDailyShopProductPurchased(const DailyShopProduct& produ
 
 void ShopUIController::clickedIAP(const std::string& productID) {
     OnClickedIAP(productID);
-    popups().showConnecting();
     GameController::Instance->buyIAP(productID);
+    // A purchase refused at once has had its outcome, and its popup, already.
+    if (IAPController::Instance->isAwaiting(productID)) popups().showConnecting();
 }
 
 void ShopUIController::convertCoin(const CurrencyConversion& conversion) {
