@@ -10,6 +10,7 @@
 #include "economy/products_controller.h"
 #include "engine/assets/localization.h"
 #include "engine/save/save_file.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/view.h"
@@ -64,13 +65,16 @@ std::string describe(const ui::Rect& rect) {
     return fmt::format("{0:.0f},{1:.0f} {2:.0f}x{3:.0f}", rect.origin.x, rect.origin.y, rect.size.x, rect.size.y);
 }
 
-// The shown widget of that name in the guide's popup; empty when there is none.
+// The part on screen of the shown widget of that name in the guide's popup; empty when there is none, and
+// when some of it is off the screen.
 ui::Rect guideWidget(std::string_view name) {
     ui::Rect found;
     ui::canvas().visit([&](ui::Widget& widget, const ui::Rect& visible) {
         if (widget.node().name != name) return;
         for (const ui::Widget* root : ui::canvas().screens())
-            if (root->layer() == ui::Layer::Tutorial && widget.node().isInside(root->node())) found = visible;
+            if (root->layer() == ui::Layer::Tutorial && widget.node().isInside(root->node()))
+                found = glm::all(glm::lessThan(widget.pixelRect().size - visible.size, glm::vec2(1))) ? visible
+                                                                                                      : ui::Rect{};
     });
     return found;
 }
@@ -98,8 +102,37 @@ bool covers(const ui::Rect& a, const ui::Rect& b) {
     return shared.x > 1 && shared.y > 1;
 }
 
+// What a player reads to choose: the trucks' "Select", and the names and rewards of goods and trucks.
+std::vector<std::pair<std::string, ui::Rect>> namesAndRewardsOnStage(const TutorialProfile& step,
+                                                                     const ui::Rect& target) {
+    std::vector<std::pair<std::string, ui::Rect>> all;
+    const std::string select = engine::Localization::get("truckRow_select");
+    ui::canvas().visit([&](ui::Widget& widget, const ui::Rect& visible) {
+        const auto* text = dynamic_cast<const ui::Text*>(&widget);
+        if (!text || visible.isEmpty() || covers(visible, target) || !widget.node().isInside(findStage(step)->node()))
+            return;
+        const std::string& name = widget.node().name;
+        const bool isNameOrReward = name.find("roduct") != std::string::npos || name.find("ame") != std::string::npos ||
+                                    name.starts_with("tmp_reward");
+        if (isNameOrReward || text->getText() == select) all.emplace_back(name + " " + text->getText(), visible);
+    });
+    return all;
+}
+
+// The buttons and texts of the step's page, or in the city of the HUD, other than the target.
+std::vector<std::pair<std::string, ui::Rect>> othersOnStage(const TutorialProfile& step, const ui::Rect& target) {
+    std::vector<std::pair<std::string, ui::Rect>> all;
+    ui::canvas().visit([&](ui::Widget& widget, const ui::Rect& visible) {
+        const auto* text = dynamic_cast<const ui::Text*>(&widget);
+        const bool shows = dynamic_cast<const ui::Button*>(&widget) || (text && !text->getText().empty());
+        if (shows && !visible.isEmpty() && !covers(visible, target) && widget.node().isInside(findStage(step)->node()))
+            all.emplace_back(widget.node().name, visible);
+    });
+    return all;
+}
+
 TEST_F(Tutorial, EveryStepPointsAtItsTargetAndKeepsItInSightOnEveryScreen) {
-    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {2340, 1080}, {2520, 1080}})
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {1200, 720}, {2340, 1080}, {2520, 1080}})
         for (const int language : {0, 1}) {
             rig.options.size = size;
             startAfresh();
@@ -118,8 +151,22 @@ TEST_F(Tutorial, EveryStepPointsAtItsTargetAndKeepsItInSightOnEveryScreen) {
                 EXPECT_EQ(sight.targets.size(), 1u);
                 const ui::Rect speech = guideWidget("speech"), hand = guideWidget("img_hand");
                 ASSERT_FALSE(speech.isEmpty());
+                const bool isInCity = profile(number).over == viewNameOf(SceneState::Game);
+                for (const auto& [name, rect] : othersOnStage(profile(number), target))
+                    EXPECT_FALSE(isInCity && name.starts_with("btn_") && covers(speech, rect))
+                        << "the speech covers " << name;
+                const ui::View* page = findStage(profile(number));
+                const bool isAside =
+                    profile(number).place == GuidePlace::Left || profile(number).place == GuidePlace::Right;
+                const ui::Rect body = page->body ? page->body->pixelRect() : ui::Rect{};
+                const bool leavesRoom = std::max(body.origin.x, float(size.x) - body.end().x) > size.x / 4.0f;
+                if (isAside && !isInCity && !body.isEmpty() && leavesRoom) {
+                    EXPECT_FALSE(covers(speech, body)) << "the speech covers the page " << describe(body);
+                }
                 if (target.isEmpty()) continue;
                 EXPECT_FALSE(covers(hand, speech));
+                for (const auto& [name, rect] : namesAndRewardsOnStage(profile(number), target))
+                    EXPECT_FALSE(covers(hand, rect)) << "the hand covers " << name;
                 for (const ui::Rect& kept : essentials(profile(number), target)) {
                     EXPECT_FALSE(covers(speech, kept)) << "the speech covers " << describe(kept);
                     EXPECT_FALSE(covers(hand, kept))

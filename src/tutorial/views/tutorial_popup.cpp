@@ -2,7 +2,9 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/tween.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/view.h"
 #include "tutorial/tutorial_profile.h"
 #include "tutorial/views/tutorial_parts.h"
 #include "tutorial/views/tutorial_target.h"
@@ -14,7 +16,8 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float SpeechWidth = 1040, NarrowSpeechWidth = 860, PortraitSize = 170, WelcomePortraitSize = 260;
+constexpr float SpeechWidth = 1040, NarrowSpeechWidth = 860, NarrowestSpeechWidth = 560, PortraitSize = 170,
+                WelcomePortraitSize = 260;
 constexpr float WelcomeTextHeight = 150;
 constexpr float HandSize = 128, HandSwing = 26, HandSeconds = 0.45f;
 constexpr float PageShade = 0.35f;
@@ -64,26 +67,59 @@ struct Surroundings {
     ui::Rect screen;
     // The target, what is written on it or beside it, and the title of the page it is on.
     std::vector<ui::Rect> essentials;
-    // Every other text on the page, which the hand had better leave readable.
-    std::vector<ui::Rect> texts;
+    // In the city, the buttons of the HUD, which the speech keeps clear of wherever it can.
+    std::vector<ui::Rect> controls;
+    // The top of the HUD's buttons along the foot of the screen, and the span between them that the
+    // speech may fill there.
+    float floor = screen.size.y, roomFrom = 0, roomTo = screen.size.x;
+    // Every other text and button, which had better stay in sight.
+    std::vector<ui::Rect> others;
 };
 
-Surroundings survey(const ui::Rect& target, const engine::Node& tutorial, const engine::Node* stage,
+// The top of the HUD's buttons along the foot of the screen, and the widest gap between them.
+void measureTheFoot(Surroundings& around) {
+    std::vector<ui::Rect> row;
+    for (const ui::Rect& control : around.controls)
+        if (control.center().y > around.screen.size.y / 2) row.push_back(control);
+    if (row.empty()) return;
+    for (const ui::Rect& control : row) around.floor = std::min(around.floor, control.origin.y);
+    std::ranges::sort(row, {}, [](const ui::Rect& control) { return control.origin.x; });
+    float from = 0, widest = -1;
+    const auto consider = [&](float to) {
+        if (to - from > widest) widest = to - from, around.roomFrom = from, around.roomTo = to;
+    };
+    for (const ui::Rect& control : row) {
+        consider(control.origin.x);
+        from = std::max(from, control.end().x);
+    }
+    consider(around.screen.size.x);
+}
+
+// In the city the HUD is part of what the player reads; a page stands for itself.
+Surroundings survey(const ui::Rect& target, const engine::Node& tutorial, const ui::View& stage, bool inCity,
                     float pixelsPerUnit) {
     constexpr float LabelReach = theme::Gap;
     Surroundings around{.screen = {{0, 0}, ui::canvas().scaler.canvasSize() * pixelsPerUnit}, .essentials = {target}};
     const ui::Rect near = target.grown(LabelReach * pixelsPerUnit);
     bool hasTitle = false;
     ui::canvas().visit([&](ui::Widget& widget, const ui::Rect& visible) {
+        if (visible.isEmpty() || widget.node().isInside(tutorial)) return;
+        const bool isOnStage = widget.node().isInside(stage.node());
+        if (!inCity && !isOnStage) return;
+        if (dynamic_cast<const ui::Button*>(&widget)) {
+            (inCity && isOnStage ? around.controls : around.others).push_back(visible);
+            return;
+        }
         const auto* text = dynamic_cast<const ui::Text*>(&widget);
-        if (!text || text->getText().empty() || visible.isEmpty() || widget.node().isInside(tutorial)) return;
-        if (stage && !widget.node().isInside(*stage)) return;
+        if (!text || text->getText().empty()) return;
         const engine::Node* parent = widget.node().parent();
         const bool isTitle =
-            stage && !hasTitle && widget.node().name == "tmp_title" && parent && parent->name == "header";
+            !inCity && !hasTitle && widget.node().name == "tmp_title" && parent && parent->name == "header";
         hasTitle |= isTitle;
-        (isTitle || !visible.clipped(near).isEmpty() ? around.essentials : around.texts).push_back(visible);
+        const bool isNear = !target.isEmpty() && !visible.clipped(near).isEmpty();
+        (isTitle || isNear ? around.essentials : around.others).push_back(visible);
     });
+    if (inCity) measureTheFoot(around);
     return around;
 }
 
@@ -98,10 +134,18 @@ ui::Rect handRect(Side side, const ui::Rect& target, float handSize, float swing
     return {};
 }
 
-ui::Rect speechRect(Spot spot, Vec2 size, const ui::Rect& screen, float edge, float top) {
-    const float left = edge, center = (screen.size.x - size.x) / 2, right = screen.size.x - edge - size.x;
-    const float bottom = screen.size.y - edge - size.y, middle = (screen.size.y - size.y) / 2;
-    switch (spot) {
+// Each spot is tried at the foot of the screen, then above the HUD's buttons there.
+constexpr int SpotCount = 2 * static_cast<int>(std::size(PreferredSpots[0]));
+
+ui::Rect speechRect(const Spot* spots, int spot, Vec2 size, const Surroundings& around, float edge, float top) {
+    constexpr int Spots = SpotCount / 2;
+    const ui::Rect& screen = around.screen;
+    const float foot = spot < Spots ? screen.size.y : around.floor;
+    const float left = edge, right = screen.size.x - edge - size.x;
+    const float middleOfRoom = std::clamp((around.roomFrom + around.roomTo - size.x) / 2, edge, right);
+    const float center = spot < Spots ? middleOfRoom : (screen.size.x - size.x) / 2;
+    const float bottom = foot - edge - size.y, middle = (top + foot - size.y) / 2;
+    switch (spots[spot % Spots]) {
     case BottomCenter: return {{center, bottom}, size};
     case BottomLeft: return {{left, bottom}, size};
     case BottomRight: return {{right, bottom}, size};
@@ -112,6 +156,16 @@ ui::Rect speechRect(Spot spot, Vec2 size, const ui::Rect& screen, float edge, fl
     case MiddleRight: return {{right, middle}, size};
     }
     return {};
+}
+
+// The speech narrows to the room it has, beside a page or between the HUD's buttons, rather than reach
+// over what is there; where the room is too narrow to read in, it keeps its width.
+void fitWidth(ui::Widget& speech, GuidePlace place, const Surroundings& around, float pixelsPerUnit) {
+    const float usual = isAside(place) ? NarrowSpeechWidth : SpeechWidth;
+    // A gap at each side, and some slack for a layout that rounds up.
+    const float room = (around.roomTo - around.roomFrom) / pixelsPerUnit - 3 * theme::GapLarge;
+    const float width = room >= NarrowestSpeechWidth ? std::min(usual, room) : usual;
+    if (speech.layout().size.x != width) speech.changeLayout().size.x = width;
 }
 
 } // namespace
@@ -193,10 +247,12 @@ void TutorialPopup::lateUpdate() {
 }
 
 // Neither the hand nor the speech may cover the target, what is written on or beside it, or the page's
-// title; among the places where they cover none of it, the hand prefers to point from below and to
-// leave the page's other texts readable, and the speech stands where the step prefers it.
+// title, and in the city the speech keeps off the HUD's buttons; among the places where they cover none
+// of it, both leave the page's other texts and buttons readable, the hand prefers to point from below
+// and the speech stands where the step prefers it.
 void TutorialPopup::place(bool withHand) {
     const float ppu = ui::canvas().scaler.pixelsPerUnit();
+    const ui::View* stage = findStage(*profile);
     const Vec2 speechSize = speech->pixelRect().size;
     // The page below may change its texts now and then; what the placement rests on changes more often.
     const ui::Rect basis{target.origin, speechSize};
@@ -211,33 +267,43 @@ void TutorialPopup::place(bool withHand) {
     const float handSize = HandSize * ppu, swing = HandSwing * ppu;
     const Spot* spots = PreferredSpots[static_cast<int>(profile->place)];
 
-    // In the city the HUD is part of what the player reads; a page stands for itself.
-    const auto* stage = isInCity(*profile) ? nullptr : findStage(*profile);
-    const Surroundings around = target.isEmpty()
-                                    ? Surroundings{.screen = {{0, 0}, ui::canvas().scaler.canvasSize() * ppu}}
-                                    : survey(target, node(), stage ? &stage->node() : nullptr, ppu);
-    // Whatever matters weighs more than any amount of the rest.
+    Surroundings around = stage ? survey(target, node(), *stage, isInCity(*profile), ppu)
+                                : Surroundings{.screen = {{0, 0}, ui::canvas().scaler.canvasSize() * ppu}};
+    // Beside a page, the room is the wider of its two sides.
+    if (stage && stage->body && isAside(profile->place) && !isInCity(*profile)) {
+        const ui::Rect body = stage->body->pixelRect();
+        if (body.origin.x > around.screen.size.x - body.end().x)
+            around.roomTo = body.origin.x;
+        else
+            around.roomFrom = body.end().x;
+    }
+    fitWidth(*speech, profile->place, around, ppu);
+    // Until the speech has narrowed, or where it cannot, the room is no guide to where it stands.
+    if (around.roomTo - around.roomFrom < speechSize.x + 2 * edge)
+        around.roomFrom = 0, around.roomTo = around.screen.size.x;
+
+    // Whatever matters weighs more than any amount of the HUD's buttons, and they more than the rest.
     const auto cost = [&](int side, int spot) {
-        const ui::Rect speechAt = speechRect(spots[spot], speechSize, around.screen, edge, top);
-        float essential = overlap(speechAt, around.essentials), other = 0;
+        const ui::Rect speechAt = speechRect(spots, spot, speechSize, around, edge, top);
+        float essential = overlap(speechAt, around.essentials), other = overlap(speechAt, around.others);
         if (side >= 0) {
             const ui::Rect hand = handRect(Sides[side], target, handSize, swing);
             essential += overlap(hand, around.essentials) + overlap(hand, speechAt);
-            other += overlap(hand, around.texts) + hand.size.x * hand.size.y - overlap(hand, around.screen);
+            other += overlap(hand, around.others) + hand.size.x * hand.size.y - overlap(hand, around.screen);
         }
-        return std::pair{essential, other};
+        return std::tuple{essential, overlap(speechAt, around.controls), other};
     };
     const int sides = withHand ? static_cast<int>(std::size(Sides)) : 0;
     std::pair best{handSide, speechSpot};
-    std::pair bestCost = best.second >= 0 && (best.first >= 0) == withHand ? cost(best.first, best.second)
-                                                                           : std::pair{INFINITY, INFINITY};
+    auto bestCost = best.second >= 0 && (best.first >= 0) == withHand ? cost(best.first, best.second)
+                                                                      : std::tuple{INFINITY, INFINITY, INFINITY};
     for (int side = withHand ? 0 : -1; side < std::max(sides, 0); ++side)
-        for (int spot = 0; spot < static_cast<int>(std::size(PreferredSpots[0])); ++spot)
+        for (int spot = 0; spot < SpotCount; ++spot)
             if (const auto now = cost(side, spot); now < bestCost) bestCost = now, best = {side, spot};
     handSide = best.first;
     speechSpot = best.second;
 
-    const ui::Rect speechAt = speechRect(spots[speechSpot], speechSize, around.screen, edge, top);
+    const ui::Rect speechAt = speechRect(spots, speechSpot, speechSize, around, edge, top);
     speech->changeLayout().floating = {{0, 0}, {0, 0}, speechAt.origin / ppu};
     if (handSide < 0) return;
     cutOut->changeLayout().size = target.size / ppu;
