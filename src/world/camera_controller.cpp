@@ -21,16 +21,16 @@ constexpr float InfoFadeSeconds = 0.15f;
 
 BoundProfile boundProfileOf(MapType map, float inset) {
     const MapLayout& layout = MapLayout::of(map);
-    return {layout.bounds, layout.bounds + Vec4(inset, -inset, inset, -inset), {layout.center.x, 0, layout.center.y}};
+    return {map,
+            layout.bounds,
+            layout.bounds + Vec4(inset, -inset, inset, -inset),
+            {layout.center.x, 0, layout.center.y},
+            layout.translateMultiplier_min,
+            layout.translateMultiplier_max};
 }
 
 Vec3 clampedTo(Vec4 bounds, Vec3 point) {
     return {glm::clamp(point.x, bounds.x, bounds.y), point.y, glm::clamp(point.z, bounds.z, bounds.w)};
-}
-
-Vec4 widenedTo(Vec4 bounds, Vec3 point) {
-    return {std::min(bounds.x, point.x), std::max(bounds.y, point.x), std::min(bounds.z, point.z),
-            std::max(bounds.w, point.z)};
 }
 
 } // namespace
@@ -42,7 +42,7 @@ void CameraController::onCreate() {
 
     mainCam = &node().spawn<engine::Camera>("mainCam");
     mainCam->node().rotation = engine::eulerRotation(engine::Camera::TownAngles);
-    mainCam->orthographicSize = _fov_target = _fov_zoom = settings->fov_default;
+    mainCam->orthographicSize = _fov_target = _fov_default = _fov_zoom = settings->fov_default;
     infoCam = &ui::Builder::sheet(*node().parent(), "infoCam", ui::Layer::World);
     _lerp_lerp_fov = settings->lerp_lerp_fov;
     _lerp_translate = settings->lerp_translate;
@@ -58,19 +58,18 @@ void CameraController::onMapLoaded(MapType map) {
     cancelFollow();
 }
 
-// A focus may have left the camera outside the bounds; it can be dragged back without a jump.
+// The target is taken from where the camera is, not from where it was heading, so that it stops
+// soon after the finger does.
 void CameraController::move(float dx, float dy, float dz) {
-    Vec3& position = node().position;
-    const float unitsPerPixel = 2 * mainCam->orthographicSize / static_cast<float>(engine::screen().size.y);
-    const Vec3 dragged = alongGround(Vec2(dx, dz) * unitsPerPixel) + engine::Up * dy * unitsPerPixel;
-    position = clampedTo(widenedTo(bounds(), position), position - dragged);
-    _pos_target = clampedTo(bounds(), position);
+    const Vec3 multiplier = zoomed(boundProfile.translateMultiplier_min, boundProfile.translateMultiplier_max);
+    const float scale = CameraProfile::translateScreenHeight / static_cast<float>(engine::screen().size.y);
+    const Vec3 way = alongGround(Vec2(dx, dz) * multiplier.x * scale) + engine::Up * multiplier.y * dy * scale;
+    _pos_target = clampedTo(bounds(), node().position + way);
 }
 
 void CameraController::zoom(float amount) {
     _fov_target = _fov_zoom = std::clamp(mainCam->orthographicSize + settings->multiplier_zoom * amount,
                                          settings->fov_min, settings->fov_max);
-    _lerp_fov = 1;
     _pos_target = clampedTo(bounds(), _pos_target);
 }
 
@@ -85,9 +84,9 @@ void CameraController::setUpFocus(CameraFocusType type) {
     if (profile.keepFOVUponCancelled) _fov_zoom = _fov_target;
 }
 
+// A follow goes on, and takes the target over; the hub ends it first.
 void CameraController::focus(Vec3 point, CameraFocusType type, engine::Action onFocusDone) {
     setUpFocus(type);
-    _follow_obj = nullptr;
     _focusPoint = point;
     _pos_target = focusTarget();
     _lerp_translate = _currentFocusProfile->lerp_translate;
@@ -119,7 +118,7 @@ void CameraController::cancelFollow() {
 
 void CameraController::gotoCenter() {
     _pos_target = boundProfile.center;
-    _fov_target = _fov_zoom = settings->fov_default;
+    _fov_target = _fov_default;
 }
 
 void CameraController::enableInfoCam(bool on) {
@@ -172,6 +171,11 @@ Vec3 CameraController::focusTarget() const {
     return behind + alongGround({panelShare * _fov_target, 0});
 }
 
+template <class Value> Value CameraController::zoomed(Value atNearest, Value atWidest) const {
+    const float zoomedOut = (mainCam->orthographicSize - settings->fov_min) / (settings->fov_max - settings->fov_min);
+    return glm::mix(atNearest, atWidest, zoomedOut);
+}
+
 // The way over the ground that looks this long, to the right and up the screen.
 Vec3 CameraController::alongGround(Vec2 onScreen) const {
     const Vec3 up = mainCam->up();
@@ -180,8 +184,7 @@ Vec3 CameraController::alongGround(Vec2 onScreen) const {
 }
 
 Vec4 CameraController::bounds() const {
-    const float zoomedOut = (mainCam->orthographicSize - settings->fov_min) / (settings->fov_max - settings->fov_min);
-    return glm::mix(boundProfile.bounds_fov_min, boundProfile.bounds_fov_max, zoomedOut);
+    return zoomed(boundProfile.bounds_fov_min, boundProfile.bounds_fov_max);
 }
 
 } // namespace haulton

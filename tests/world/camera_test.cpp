@@ -23,28 +23,109 @@ protected:
     static const CameraProfile& settings() { return engine::document<CameraProfile>(); }
 };
 
-TEST_F(CityCamera, TheGroundStaysUnderThePointerAtEveryZoomAndScreenSize) {
-    for (const auto& [size, pinch] :
-         {std::pair{glm::ivec2{1280, 720}, 1.f}, {{1024, 768}, 3.f}, {{2340, 1080}, 0.3f}}) {
+// The camera eases after the finger, and takes its target from where it is, so the ground keeps up
+// with a finger that moves and glides by at most one frame's travel after it stops.
+TEST_F(CityCamera, TheGroundKeepsUpWithADragAtEveryZoomAndScreenSize) {
+    for (const auto& [size, pinch, step] : {std::tuple{glm::ivec2{1280, 720}, 1.f, Vec2(-11, 7.5f)},
+                                            {{1024, 768}, 3.f, Vec2(2, -1)},
+                                            {{1920, 1080}, 1.f, Vec2(24, 3)},
+                                            {{2340, 1080}, 0.3f, Vec2(-6, -14)}}) {
         useScreen(size);
         hand.pinch(pinch);
-        const Vec2 from = middle(), to = from + Vec2(-130, 90);
-        const Vec3 held = *camera().screenToGround(from);
-        hand.drag(from, to);
         wait(1);
-        EXPECT_LT(glm::distance(camera().worldToScreen(held), to), 1) << size.x;
+        engine::Input& input = rig.application().engine().input;
+        Vec2 finger = middle();
+        const Vec3 held = *camera().screenToGround(finger);
+        input.press(0, finger);
+        frames(1);
+        float furthest = 0;
+        for (int i = 0; i < 20; ++i) {
+            input.move(0, finger += step);
+            frames(1);
+            furthest = std::max(furthest, glm::distance(camera().worldToScreen(held), finger));
+        }
+        EXPECT_LT(furthest, 1) << size.x;
+        frames(8);
+        input.release(0, finger);
+        wait(1);
+        EXPECT_LT(glm::distance(camera().worldToScreen(held), finger), glm::length(step) + 1) << size.x;
+        EXPECT_GT(glm::dot(camera().worldToScreen(held) - finger, step), 0) << size.x;
     }
 }
 
-TEST_F(CityCamera, PinchAndWheelZoomWithinTheLimitsWithoutPanning) {
-    const Vec3 start = position();
-    for (int i = 0; i < 3; ++i) hand.pinch(2);
-    EXPECT_FLOAT_EQ(camera().orthographicSize, settings().fov_min);
+// A key moves the map its way, as a drag would: a tap by a step, a held key for as long as it is held,
+// and as far on the screen at every zoom.
+TEST_F(CityCamera, ArrowKeysPanTappedOrHeldAtEveryZoom) {
+    engine::Input& input = rig.application().engine().input;
+    const auto shifted = [&](engine::Key key, int frameCount) {
+        const Vec3 held = *camera().screenToGround(middle());
+        input.setKey(key, true);
+        frames(frameCount);
+        input.setKey(key, false);
+        wait(1);
+        return camera().worldToScreen(held) - middle();
+    };
+    std::vector<Vec2> tapped, kept;
+    std::set<float> sizes;
+    for (const float pinch : {4.f, 1.f, 0.2f}) {
+        CameraController::Instance->gotoCenter();
+        wait(1);
+        hand.pinch(pinch);
+        wait(1);
+        sizes.insert(camera().orthographicSize);
+        tapped.push_back(shifted(engine::Key::Right, 1));
+        kept.push_back(shifted(engine::Key::Up, 30));
+    }
+    EXPECT_EQ(sizes.size(), 3u);
+    for (std::size_t i = 0; i < tapped.size(); ++i) {
+        EXPECT_GT(tapped[i].x, 10) << i;
+        EXPECT_NEAR(tapped[i].y, 0, 0.5) << i;
+        EXPECT_GT(-kept[i].y, 5 * tapped[i].x) << i;
+        EXPECT_NEAR(kept[i].x, 0, 0.5) << i;
+        EXPECT_NEAR(glm::distance(tapped[i], tapped[0]), 0, 1) << i;
+        EXPECT_NEAR(glm::distance(kept[i], kept[0]), 0, 1) << i;
+    }
+}
+
+// A focus restarts the zoom's blend, so a zoom just after it eases in; an overview leaves the player's
+// own zoom to come back after a focus.
+TEST_F(CityCamera, AZoomEasesInJustAfterAFocusAndOutlastsAnOverview) {
+    hub().inspectArea(Map1, WheatFarm, false, nullptr);
+    ASSERT_TRUE(rig.waitUntil([] { return hub().state() == GameState::Navigation; }, 5));
     engine::input().cursor = middle();
     engine::input().turnWheel(-40);
-    frames(2);
+    frames(1);
+    EXPECT_LT(camera().orthographicSize, settings().fov_max - 1);
+    wait(3);
     EXPECT_FLOAT_EQ(camera().orthographicSize, settings().fov_max);
-    EXPECT_EQ(position(), start);
+
+    CameraController& cameraController = *CameraController::Instance;
+    cameraController.gotoCenter();
+    wait(3);
+    EXPECT_FLOAT_EQ(camera().orthographicSize, settings().fov_default);
+    cameraController.focus(position(), CameraFocusType::Building, nullptr);
+    wait(1);
+    cameraController.cancelFocus();
+    wait(3);
+    EXPECT_FLOAT_EQ(camera().orthographicSize, settings().fov_max);
+}
+
+// The camera rides on through a focus of its own; the hub ends the ride before it inspects.
+TEST_F(CityCamera, AFollowOutlastsAFocusUntilTheHubInspects) {
+    engine::Node& truck = engine::Engine::current().root().addChild("truck");
+    truck.position = position() + Vec3(8, 0, 0);
+    hub().follow(truck, CameraFocusType::Vehicle, true);
+    wait(1);
+    CameraController::Instance->focus(position() - Vec3(20, 0, 0), CameraFocusType::Building, nullptr);
+    wait(1);
+    for (const bool following : {true, false}) {
+        const Vec3 before = position();
+        truck.position.z += 5;
+        wait(1);
+        EXPECT_NEAR(position().z - before.z, following ? 5 : 0, 0.01) << following;
+        hub().inspectArea(Map1, WheatFarm, false, nullptr);
+        wait(3);
+    }
 }
 
 TEST_F(CityCamera, DraggingEndsAtTheBounds) {
@@ -113,6 +194,7 @@ TEST_F(CityCamera, ItRidesAlongUntilADrag) {
     EXPECT_LT(glm::distance(truck.position - position(), gap), 0.001);
 
     hand.drag(middle(), middle() + Vec2(60, 0));
+    wait(0.5);
     const Vec3 left = position();
     truck.position.z += 5;
     wait(1);
