@@ -24,12 +24,16 @@ protected:
 };
 
 // The camera eases after the finger, and takes its target from where it is, so the ground keeps up
-// with a finger that moves and glides by at most one frame's travel after it stops.
+// with a finger that moves on every frame and glides by a little of the last frame's travel after it
+// stops. When the frames outrun the moves, as a slow drag or a slow machine makes them do, the ground
+// runs ahead of the finger, by an eighth at most.
 TEST_F(CityCamera, TheGroundKeepsUpWithADragAtEveryZoomAndScreenSize) {
-    for (const auto& [size, pinch, step] : {std::tuple{glm::ivec2{1280, 720}, 1.f, Vec2(-11, 7.5f)},
-                                            {{1024, 768}, 3.f, Vec2(2, -1)},
-                                            {{1920, 1080}, 1.f, Vec2(24, 3)},
-                                            {{2340, 1080}, 0.3f, Vec2(-6, -14)}}) {
+    for (const auto& [size, pinch, step, every] : {std::tuple{glm::ivec2{1280, 720}, 1.f, Vec2(-11, 7.5f), 1},
+                                                   {{1024, 768}, 3.f, Vec2(2, -1), 1},
+                                                   {{1920, 1080}, 1.f, Vec2(24, 3), 1},
+                                                   {{2340, 1080}, 0.3f, Vec2(-6, -14), 1},
+                                                   {{1024, 768}, 1.f, Vec2(-8, 5), 2},
+                                                   {{1920, 1080}, 0.3f, Vec2(3, 9), 3}}) {
         useScreen(size);
         hand.pinch(pinch);
         wait(1);
@@ -41,15 +45,16 @@ TEST_F(CityCamera, TheGroundKeepsUpWithADragAtEveryZoomAndScreenSize) {
         float furthest = 0;
         for (int i = 0; i < 20; ++i) {
             input.move(0, finger += step);
-            frames(1);
+            frames(every);
             furthest = std::max(furthest, glm::distance(camera().worldToScreen(held), finger));
         }
-        EXPECT_LT(furthest, 1) << size.x;
+        EXPECT_TRUE(every > 1 || furthest < 1) << furthest << " at " << size.x;
         frames(8);
         input.release(0, finger);
         wait(1);
-        EXPECT_LT(glm::distance(camera().worldToScreen(held), finger), glm::length(step) + 1) << size.x;
-        EXPECT_GT(glm::dot(camera().worldToScreen(held) - finger, step), 0) << size.x;
+        const Vec2 ahead = camera().worldToScreen(held) - finger;
+        EXPECT_GT(glm::dot(ahead, step), 0) << size.x;
+        EXPECT_LT(glm::length(ahead), every == 1 ? glm::length(step) : glm::length(step) * 20 / 8) << size.x;
     }
 }
 
