@@ -115,6 +115,24 @@ TEST_F(CityCamera, AZoomEasesInJustAfterAFocusAndOutlastsAnOverview) {
     EXPECT_FLOAT_EQ(camera().orthographicSize, settings().fov_max);
 }
 
+// A notch of the wheel zooms as a short pinch would, over a few frames, rather than in one jump.
+TEST_F(CityCamera, AWheelNotchGlidesToItsZoom) {
+    engine::Input& input = rig.application().engine().input;
+    input.cursor = middle();
+    const float start = camera().orthographicSize;
+    input.turnWheel(-1);
+    std::vector<float> sizes;
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        sizes.push_back(camera().orthographicSize - start);
+    }
+    const float whole = sizes.back();
+    EXPECT_GT(whole, 1.5f);
+    EXPECT_LT(sizes.front(), whole * 0.4f);
+    EXPECT_GT(sizes[7], whole * 0.9f);
+    EXPECT_TRUE(std::ranges::is_sorted(sizes));
+}
+
 // The camera rides on through a focus of its own; the hub ends the ride before it inspects.
 TEST_F(CityCamera, AFollowOutlastsAFocusUntilTheHubInspects) {
     engine::Node& truck = engine::Engine::current().root().addChild("truck");
