@@ -78,7 +78,8 @@ void CameraController::setUpFocus(CameraFocusType type) {
     _currentFocusProfile = &profile;
     _isAlreadyFocusingOnObj = false;
     _onFocusDone = nullptr;
-    _fov_target = profile.fov_max == FocusProfile::NoLimit ? profile.fov : std::min(_fov_target, profile.fov_max);
+    _fov_target =
+        profile.fov_max == FocusProfile::NoLimit ? profile.fov : std::min(mainCam->orthographicSize, profile.fov_max);
     _lerp_fov = FirstZoomBlend;
     _lerp_lerp_fov = profile.lerp_lerp_fov;
     if (profile.keepFOVUponCancelled) _fov_zoom = _fov_target;
@@ -96,6 +97,7 @@ void CameraController::focus(Vec3 point, CameraFocusType type, engine::Action on
 void CameraController::follow(engine::Node& obj, CameraFocusType type) {
     setUpFocus(type);
     _follow_obj = obj;
+    _follow_obj_focusOffset = _currentFocusProfile->offset;
 }
 
 void CameraController::cancelFocus() {
@@ -127,10 +129,7 @@ void CameraController::enableInfoCam(bool on) {
 }
 
 void CameraController::lateUpdate() {
-    if (isFollowing()) {
-        _focusPoint = _follow_obj->worldPosition();
-        if (_currentFocusProfile) _pos_target = clampedTo(bounds(), focusTarget());
-    }
+    if (isFollowing()) _pos_target = clampedTo(bounds(), followTarget());
     checkArrival();
     translate();
     easeZoom();
@@ -154,7 +153,7 @@ void CameraController::translate() {
     if (!_isAlreadyFocusingOnObj)
         position += (_pos_target - position) * _lerp_translate;
     else if (isFollowing())
-        position = clampedTo(bounds(), focusTarget() - _doneFocusOffset);
+        position = clampedTo(bounds(), followTarget() - _doneFocusOffset);
 }
 
 void CameraController::easeZoom() {
@@ -164,11 +163,19 @@ void CameraController::easeZoom() {
 
 // The point of the ground that puts the focused one where it belongs on the screen.
 Vec3 CameraController::focusTarget() const {
-    const Vec3 aim = _focusPoint + _currentFocusProfile->offset;
-    const Vec3 behind = aim - mainCam->forward() * (aim.y / mainCam->forward().y);
+    const Vec3 behind = groundBehind(_focusPoint + _currentFocusProfile->offset);
     if (!_currentFocusProfile->besidePanel) return behind;
     const float panelShare = ui::sideFrameWidth() / ui::canvas().scaler.canvasSize().y;
     return behind + alongGround({panelShare * _fov_target, 0});
+}
+
+Vec3 CameraController::followTarget() const {
+    return groundBehind(_follow_obj->worldPosition() + _follow_obj_focusOffset);
+}
+
+// The camera's node lies on the ground, so it aims at a point above the ground from the ground behind it.
+Vec3 CameraController::groundBehind(Vec3 aim) const {
+    return aim - mainCam->forward() * (aim.y / mainCam->forward().y);
 }
 
 template <class Value> Value CameraController::zoomed(Value atNearest, Value atWidest) const {

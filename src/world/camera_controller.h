@@ -50,6 +50,8 @@ private:
     void easeZoom();
     bool isFollowing() const { return _follow_obj && _follow_obj->isActive(); }
     engine::Vec3 focusTarget() const;
+    engine::Vec3 followTarget() const;
+    engine::Vec3 groundBehind(engine::Vec3 aim) const;
     engine::Vec3 alongGround(engine::Vec2 onScreen) const;
     engine::Vec4 bounds() const;
     // Between the two values of a bound profile, by the zoom.
@@ -57,7 +59,7 @@ private:
 
     const CameraProfile* settings = nullptr;
     BoundProfile boundProfile;
-    engine::Vec3 _pos_target{0}, _focusPoint{0}, _doneFocusOffset{0};
+    engine::Vec3 _pos_target{0}, _focusPoint{0}, _doneFocusOffset{0}, _follow_obj_focusOffset{0};
     // The size that the camera eases to, the player's own, which comes back after a focus, and the
     // overview's, which the player's own outlasts.
     float _fov_target = 0, _fov_zoom = 0, _fov_default = 0;

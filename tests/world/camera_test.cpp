@@ -58,6 +58,44 @@ TEST_F(CityCamera, TheGroundKeepsUpWithADragAtEveryZoomAndScreenSize) {
     }
 }
 
+// Every map's pan factors hold the ground under the finger at both ends of the zoom: as it moves, on
+// frames that outrun the moves too, and where it comes to rest.
+TEST_F(CityCamera, TheGroundHoldsUnderTheFingerOnEveryMapAtBothEndsOfTheZoom) {
+    engine::Input& input = rig.application().engine().input;
+    for (const MapType map : {Map1, Map2, Map3}) {
+        maps().unlockMap(map);
+        maps().loadMap(map);
+        wait(2);
+        for (const float notches : {40.f, -40.f}) {
+            for (const int every : {1, 2}) {
+                CameraController::Instance->gotoCenter();
+                wait(2);
+                input.cursor = middle();
+                input.turnWheel(notches);
+                wait(1);
+                ASSERT_FLOAT_EQ(camera().orthographicSize, notches > 0 ? settings().fov_min : settings().fov_max);
+                Vec2 finger = middle() - Vec2(100, 60);
+                const Vec3 held = *camera().screenToGround(finger);
+                input.press(0, finger);
+                frames(1);
+                float furthest = 0;
+                for (int i = 0; i < 25; ++i) {
+                    input.move(0, finger += Vec2(8, 5));
+                    frames(every);
+                    furthest = std::max(furthest, glm::distance(camera().worldToScreen(held), finger));
+                }
+                input.release(0, finger);
+                wait(1);
+                const float atRest = glm::distance(camera().worldToScreen(held), finger);
+                // A ninth of the last move at most, or of the whole drag when each move spans two frames.
+                const float slack = every == 1 ? 1.5f : 0.11f * glm::length(Vec2(8, 5) * 25.f);
+                EXPECT_LT(furthest, slack) << engine::enumName(map) << " " << notches << " " << every;
+                EXPECT_LT(atRest, slack) << engine::enumName(map) << " " << notches << " " << every;
+            }
+        }
+    }
+}
+
 // A key moves the map its way, as a drag would: a tap by a step, a held key for as long as it is held,
 // and as far on the screen at every zoom.
 TEST_F(CityCamera, ArrowKeysPanTappedOrHeldAtEveryZoom) {
@@ -133,7 +171,37 @@ TEST_F(CityCamera, AWheelNotchGlidesToItsZoom) {
     EXPECT_TRUE(std::ranges::is_sorted(sizes));
 }
 
-// The camera rides on through a focus of its own; the hub ends the ride before it inspects.
+// A truck is followed at the size the camera has when the ride begins, closer in only where that is
+// beyond the follow's limit; the ride never zooms out.
+TEST_F(CityCamera, AFollowZoomsInToItsLimitButNeverOut) {
+    const float limit =
+        engine::findBy(settings().focusProfiles, &FocusProfile::type, CameraFocusType::Vehicle)->fov_max;
+    engine::Node& truck = engine::Engine::current().root().addChild("truck");
+    engine::Input& input = rig.application().engine().input;
+    input.cursor = middle();
+    for (const float notches : {-40.f, 40.f}) {
+        input.turnWheel(notches);
+        wait(1);
+        truck.position = position();
+        hub().follow(truck, CameraFocusType::Vehicle, true);
+        wait(2);
+        EXPECT_FLOAT_EQ(camera().orthographicSize, notches < 0 ? limit : settings().fov_min) << notches;
+        hub().cancelFollow(true);
+    }
+    // On its way back from a building to the player's zoom, the camera stays at the size it has.
+    CameraController::Instance->focus(position(), CameraFocusType::Building, nullptr);
+    wait(2);
+    CameraController::Instance->cancelFocus();
+    frames(3);
+    const float between = camera().orthographicSize;
+    ASSERT_GT(between, settings().fov_min + 0.5f);
+    hub().follow(truck, CameraFocusType::Vehicle, true);
+    wait(2);
+    EXPECT_NEAR(camera().orthographicSize, between, 0.01);
+}
+
+// The camera rides on through a focus of its own, and after that focus is cancelled; the hub ends
+// the ride before it inspects.
 TEST_F(CityCamera, AFollowOutlastsAFocusUntilTheHubInspects) {
     engine::Node& truck = engine::Engine::current().root().addChild("truck");
     truck.position = position() + Vec3(8, 0, 0);
@@ -141,14 +209,18 @@ TEST_F(CityCamera, AFollowOutlastsAFocusUntilTheHubInspects) {
     wait(1);
     CameraController::Instance->focus(position() - Vec3(20, 0, 0), CameraFocusType::Building, nullptr);
     wait(1);
-    for (const bool following : {true, false}) {
+    const auto ridden = [&] {
         const Vec3 before = position();
         truck.position.z += 5;
         wait(1);
-        EXPECT_NEAR(position().z - before.z, following ? 5 : 0, 0.01) << following;
-        hub().inspectArea(Map1, WheatFarm, false, nullptr);
-        wait(3);
-    }
+        return position().z - before.z;
+    };
+    EXPECT_NEAR(ridden(), 5, 0.01);
+    CameraController::Instance->cancelFocus();
+    EXPECT_NEAR(ridden(), 5, 0.01);
+    hub().inspectArea(Map1, WheatFarm, false, nullptr);
+    wait(3);
+    EXPECT_NEAR(ridden(), 0, 0.01);
 }
 
 TEST_F(CityCamera, DraggingEndsAtTheBounds) {
