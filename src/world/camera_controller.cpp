@@ -58,13 +58,15 @@ void CameraController::onMapLoaded(MapType map) {
     cancelFollow();
 }
 
-// The target is taken from where the camera is, not from where it was heading, so that it stops
-// soon after the finger does.
+// The target moves on from where the camera was heading, not from where it is: taken from where it
+// is, the way that the camera had still to go was dropped at each move, so that the ground fell
+// behind a finger that moved on every frame and ran ahead of one on frames that came faster than
+// the moves, as they do on a machine that steps twice for a slow draw.
 void CameraController::move(float dx, float dy, float dz) {
     const Vec3 multiplier = zoomed(boundProfile.translateMultiplier_min, boundProfile.translateMultiplier_max);
     const float scale = CameraProfile::translateScreenHeight / static_cast<float>(engine::screen().size.y);
     const Vec3 way = alongGround(Vec2(dx, dz) * multiplier.x * scale) + engine::Up * multiplier.y * dy * scale;
-    _pos_target = clampedTo(bounds(), node().position + way);
+    _pos_target = clampedTo(bounds(), _pos_target + way);
 }
 
 void CameraController::zoom(float amount) {

@@ -23,10 +23,8 @@ protected:
     static const CameraProfile& settings() { return engine::document<CameraProfile>(); }
 };
 
-// The camera eases after the finger, and takes its target from where it is, so the ground keeps up
-// with a finger that moves on every frame and glides by a little of the last frame's travel after it
-// stops. When the frames outrun the moves, as a slow drag or a slow machine makes them do, the ground
-// runs ahead of the finger, by an eighth at most.
+// The camera eases after the finger by most of the way a frame, so the ground is a little behind a
+// moving finger, and under it once it rests, however the frames and the moves fall.
 TEST_F(CityCamera, TheGroundKeepsUpWithADragAtEveryZoomAndScreenSize) {
     for (const auto& [size, pinch, step, every] : {std::tuple{glm::ivec2{1280, 720}, 1.f, Vec2(-11, 7.5f), 1},
                                                    {{1024, 768}, 3.f, Vec2(2, -1), 1},
@@ -48,18 +46,16 @@ TEST_F(CityCamera, TheGroundKeepsUpWithADragAtEveryZoomAndScreenSize) {
             frames(every);
             furthest = std::max(furthest, glm::distance(camera().worldToScreen(held), finger));
         }
-        EXPECT_TRUE(every > 1 || furthest < 1) << furthest << " at " << size.x;
+        EXPECT_LT(furthest, glm::length(step) / 8) << every << " at " << size.x;
         frames(8);
         input.release(0, finger);
         wait(1);
-        const Vec2 ahead = camera().worldToScreen(held) - finger;
-        EXPECT_GT(glm::dot(ahead, step), 0) << size.x;
-        EXPECT_LT(glm::length(ahead), every == 1 ? glm::length(step) : glm::length(step) * 20 / 8) << size.x;
+        EXPECT_LT(glm::distance(camera().worldToScreen(held), finger), 0.25f) << every << " at " << size.x;
     }
 }
 
-// Every map's pan factors hold the ground under the finger at both ends of the zoom: as it moves, on
-// frames that outrun the moves too, and where it comes to rest.
+// Every map's pan factors hold the ground under the finger at both ends of the zoom: within a ninth
+// of a move as it moves, on frames that outrun the moves too, and where it comes to rest.
 TEST_F(CityCamera, TheGroundHoldsUnderTheFingerOnEveryMapAtBothEndsOfTheZoom) {
     engine::Input& input = rig.application().engine().input;
     for (const MapType map : {Map1, Map2, Map3}) {
@@ -87,10 +83,8 @@ TEST_F(CityCamera, TheGroundHoldsUnderTheFingerOnEveryMapAtBothEndsOfTheZoom) {
                 input.release(0, finger);
                 wait(1);
                 const float atRest = glm::distance(camera().worldToScreen(held), finger);
-                // A ninth of the last move at most, or of the whole drag when each move spans two frames.
-                const float slack = every == 1 ? 1.5f : 0.11f * glm::length(Vec2(8, 5) * 25.f);
-                EXPECT_LT(furthest, slack) << engine::enumName(map) << " " << notches << " " << every;
-                EXPECT_LT(atRest, slack) << engine::enumName(map) << " " << notches << " " << every;
+                EXPECT_LT(furthest, glm::length(Vec2(8, 5)) / 8) << engine::enumName(map) << notches << every;
+                EXPECT_LT(atRest, 0.25f) << engine::enumName(map) << " " << notches << " " << every;
             }
         }
     }
