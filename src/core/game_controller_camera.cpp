@@ -106,8 +106,9 @@ void GameController::navigate(float dx, float dy, float dz) {
     const bool byPointer = pointer && pointer->isHeld() && !pointer->claimed;
     if (!canNavigate() || !(byPointer || InputController::arrowKeyStep())) return;
     if (input.pointers.size() > 1 || isSimulatingPinch()) return;
-    CameraController::Instance->move(dx, dy, dz);
+    // The ride ends first: it stops the camera where it is, which would drop this move.
     cancelFollow(false);
+    CameraController::Instance->move(dx, dy, dz);
 }
 
 bool GameController::isSimulatingPinch() {

@@ -272,6 +272,7 @@ TEST_F(CityCamera, AnAreaFocusCallsBackOnceEndsItselfAndSparesTheFocusThatItsCal
     EXPECT_NEAR(pixelOf(Residence1).x, middle().x, 8);
 }
 
+// A drag ends the ride and holds the ground from its first move.
 TEST_F(CityCamera, ItRidesAlongUntilADrag) {
     engine::Node& truck = engine::Engine::current().root().addChild("truck");
     truck.position = position() + Vec3(8, 0, 0);
@@ -282,8 +283,10 @@ TEST_F(CityCamera, ItRidesAlongUntilADrag) {
     frames(1);
     EXPECT_LT(glm::distance(truck.position - position(), gap), 0.001);
 
+    const Vec3 held = *camera().screenToGround(middle());
     hand.drag(middle(), middle() + Vec2(60, 0));
     wait(0.5);
+    EXPECT_LT(glm::distance(camera().worldToScreen(held), middle() + Vec2(60, 0)), 0.25f);
     const Vec3 left = position();
     truck.position.z += 5;
     wait(1);
