@@ -63,7 +63,9 @@ void CameraController::onMapLoaded(MapType map) {
 // behind a finger that moved on every frame and ran ahead of one on frames that came faster than
 // the moves, as they do on a machine that steps twice for a slow draw.
 void CameraController::move(float dx, float dy, float dz) {
-    const Vec3 multiplier = zoomed(boundProfile.translateMultiplier_min, boundProfile.translateMultiplier_max);
+    _lerp_translate = settings->lerp_translate;
+    const Vec3 multiplier =
+        zoomed(boundProfile.translateMultiplier_min, boundProfile.translateMultiplier_max, mainCam->orthographicSize);
     const float scale = CameraProfile::translateScreenHeight / static_cast<float>(engine::screen().size.y);
     const Vec3 way = alongGround(Vec2(dx, dz) * multiplier.x * scale) + engine::Up * multiplier.y * dy * scale;
     _pos_target = clampedTo(bounds(), _pos_target + way);
@@ -102,15 +104,19 @@ void CameraController::follow(engine::Node& obj, CameraFocusType type) {
     _follow_obj_focusOffset = _currentFocusProfile->offset;
 }
 
+// A focus may have taken the camera beyond the bounds of the size that it goes back to, and it glides
+// back into them at the pace of that focus: at the pace of a drag it jumped, up to a third of the
+// screen in three frames, and a drag that began beyond them jumped the rest. A drag takes its own
+// pace up again.
 void CameraController::cancelFocus() {
+    if (_currentFocusProfile) _lerp_translate = _currentFocusProfile->lerp_translate;
     _isAlreadyFocusingOnObj = false;
     _currentFocusProfile = nullptr;
     _onFocusDone = nullptr;
     _fov_target = _fov_zoom;
     _lerp_fov = FirstZoomBlend;
     _lerp_lerp_fov = settings->lerp_lerp_fov;
-    _lerp_translate = settings->lerp_translate;
-    _pos_target = clampedTo(bounds(), _pos_target);
+    _pos_target = clampedTo(boundsAt(_fov_target), _pos_target);
 }
 
 void CameraController::cancelFollow() {
@@ -180,8 +186,8 @@ Vec3 CameraController::groundBehind(Vec3 aim) const {
     return aim - mainCam->forward() * (aim.y / mainCam->forward().y);
 }
 
-template <class Value> Value CameraController::zoomed(Value atNearest, Value atWidest) const {
-    const float zoomedOut = (mainCam->orthographicSize - settings->fov_min) / (settings->fov_max - settings->fov_min);
+template <class Value> Value CameraController::zoomed(Value atNearest, Value atWidest, float size) const {
+    const float zoomedOut = (size - settings->fov_min) / (settings->fov_max - settings->fov_min);
     return glm::mix(atNearest, atWidest, zoomedOut);
 }
 
@@ -193,7 +199,11 @@ Vec3 CameraController::alongGround(Vec2 onScreen) const {
 }
 
 Vec4 CameraController::bounds() const {
-    return zoomed(boundProfile.bounds_fov_min, boundProfile.bounds_fov_max);
+    return boundsAt(mainCam->orthographicSize);
+}
+
+Vec4 CameraController::boundsAt(float size) const {
+    return zoomed(boundProfile.bounds_fov_min, boundProfile.bounds_fov_max, size);
 }
 
 } // namespace haulton

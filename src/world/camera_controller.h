@@ -54,8 +54,9 @@ private:
     engine::Vec3 groundBehind(engine::Vec3 aim) const;
     engine::Vec3 alongGround(engine::Vec2 onScreen) const;
     engine::Vec4 bounds() const;
-    // Between the two values of a bound profile, by the zoom.
-    template <class Value> Value zoomed(Value atNearest, Value atWidest) const;
+    engine::Vec4 boundsAt(float size) const;
+    // Between the two values of a bound profile, by the size.
+    template <class Value> Value zoomed(Value atNearest, Value atWidest, float size) const;
 
     const CameraProfile* settings = nullptr;
     BoundProfile boundProfile;

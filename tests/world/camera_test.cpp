@@ -217,6 +217,27 @@ TEST_F(CityCamera, AFollowOutlastsAFocusUntilTheHubInspects) {
     EXPECT_NEAR(ridden(), 0, 0.01);
 }
 
+// A focus beyond the bounds leaves the camera to glide back into them at the focus's pace, not to
+// jump there at a drag's; the next drag holds the ground again.
+TEST_F(CityCamera, AFocusBeyondTheBoundsGlidesBackWhenItEnds) {
+    const engine::Vec4 bounds = MapLayout::of(Map1).bounds;
+    CameraController::Instance->focus(Vec3(bounds.y + 10, 0, 0), CameraFocusType::Building, nullptr);
+    wait(3);
+    const float beyond = position().x;
+    CameraController::Instance->cancelFocus();
+    frames(1);
+    const float firstStep = beyond - position().x;
+    wait(2);
+    const float wayBack = beyond - position().x;
+    EXPECT_GT(wayBack, 10);
+    EXPECT_LT(firstStep, wayBack / 4);
+
+    const Vec3 held = *camera().screenToGround(middle());
+    hand.drag(middle(), middle() + Vec2(90, 40));
+    wait(0.5);
+    EXPECT_LT(glm::distance(camera().worldToScreen(held), middle() + Vec2(90, 40)), 0.25f);
+}
+
 TEST_F(CityCamera, DraggingEndsAtTheBounds) {
     hand.pinch(4);
     for (int i = 0; i < 25; ++i) hand.drag(middle() + Vec2(0, 200), middle() - Vec2(0, 200));
