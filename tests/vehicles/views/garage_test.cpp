@@ -75,7 +75,7 @@ TEST_F(Garage, DismantlingPaysAtOnceAndTheCounterWaitsForTheFlight) {
     const FragmentAmount refund = fleet().getSellPrice(rigs().front().subID).back();
     const auto cells = cellCount();
     tap("btn_decompose");
-    tap("btn_confirm");
+    tap("btn_close");
     EXPECT_EQ(rigs().size(), 1u);
     EXPECT_EQ(cellCount(), cells - 1);
     EXPECT_EQ(FragmentController::Instance->getFrags(refund.ID), refund.amount);
@@ -92,7 +92,7 @@ TEST_F(Garage, ATruckThatBecameTheLastDuringTheQuestionStaysAndShowsNoResult) {
     openFirstOfRigs(2);
     tap("btn_decompose");
     fleet().sell(rigs().back().subID);
-    tap("btn_confirm");
+    tap("btn_close");
     EXPECT_EQ(rigs().size(), 1u);
     EXPECT_EQ(sight().popups, Names{"uiPopup_vehicleInfo"});
     EXPECT_FALSE(sight().find("btn_decompose"));
