@@ -55,6 +55,10 @@ TEST_F(Garage, ATabListsEveryUnitOfItsTypesHoweverMany) {
     EXPECT_LE(cellCount(), defaults);
     tap("btn_tabFood");
     EXPECT_GE(cellCount(), 100);
+    tap("btn_tabPassenger");
+    EXPECT_EQ(cellCount(), 0);
+    EXPECT_FALSE(sight().showsText("Still to be found"));
+    EXPECT_EQ(sight().textFault(), std::nullopt);
 }
 
 TEST_F(Garage, AShortageLeadsToTheShopTabThatMendsIt) {
