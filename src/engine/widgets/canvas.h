@@ -2,6 +2,8 @@
 
 #include "engine/widgets/widget.h"
 
+#include <limits>
+
 namespace engine {
 struct Pointer;
 }
@@ -43,6 +45,13 @@ public:
     // The control that would respond there, if any.
     Control* controlAt(Vec2 pixel);
 
+    // What the last tap on the UI reached, and when, in unscaled seconds.
+    struct Tap {
+        engine::Handle<Widget> on;
+        double at = -std::numeric_limits<double>::infinity();
+    };
+    const Tap& lastTap() const { return previousTap; }
+
 private:
     friend class Widget;
 
@@ -69,6 +78,7 @@ private:
 
     std::vector<Widget*> roots;
     std::optional<Touch> touch;
+    Tap previousTap;
     int language = 0;
 };
 

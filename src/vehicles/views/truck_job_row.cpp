@@ -28,6 +28,7 @@ int TruckJobRow::secondsLeft(const VehicleJobData& job) {
 
 void TruckJobRow::showSpeedupPrice(ui::Button& button, const VehicleJobData& job) {
     button.setIcon(UISpriteContainer::Instance->spr_speedup);
+    button.setCostly(true);
     button.setText(fmt::format("💎 {0}", VehiclesController::Instance->getInstantCompleteJobPrice(job)));
 }
 

@@ -48,6 +48,7 @@ void BuildingUpgradeSet::buildRequirements(ui::Builder& b) {
     b.grid(2, [&] {
         b.button("btn_instantFinish", theme::Primary, [this] { ui_clicked_instantFinish(); })
             .key("finishNow")
+            .costly()
             .with([&] {
                 tmp_instantFinishPrice = b.amount("tmp_instantFinishPrice", theme::LightBody)
                                              .sprite(UISpriteContainer::Instance->spr_diamonds)
