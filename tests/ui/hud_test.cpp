@@ -23,6 +23,13 @@ TEST_F(HudTest, TimeShowsTheLargestUnitsAndSecondsWhenTheyTick) {
         EXPECT_EQ(UIController::timeText(seconds, true), live);
         EXPECT_EQ(UIController::timeText(seconds, false), fixed);
     }
+    // Whole minutes of a fixed duration leave a blank that no label shows.
+    ui::Builder b(ui::Builder::sheet(engine::Engine::current().root(), "sheet", ui::Layer::Hud));
+    ui::Text *trip = b.text("trip").key("perTrip"), *plain = b.text("plain");
+    UIController::updateTime(120, *trip, {}, false);
+    UIController::updateTime(120, *plain, "In ", false);
+    EXPECT_EQ(trip->plainText(), "Trip: 2m");
+    EXPECT_EQ(plain->plainText(), "In 2m");
 }
 
 TEST_F(HudTest, ACounterPunchesOnlyWhenItsNumberChanges) {
