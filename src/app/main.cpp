@@ -54,7 +54,8 @@ bool play(const Arguments& arguments) {
         checkContent();
         return Application::openSave(arguments.saveFolder);
     });
-    platform::Window window({.title = "Haulton"});
+    platform::Window window(
+        {.title = "Haulton", .placeFile = userFolder("XDG_CONFIG_HOME", ".config") / "window.json"});
     // Not within the braces below: a throw there would have some members destroyed twice.
     std::unique_ptr<engine::SaveFile> save = opened.get();
     Application game({.engine = {clock, data, window.screen(), seed, build::Development},

@@ -40,6 +40,12 @@ protected:
     static std::ptrdiff_t count(const std::string& button) {
         return std::ranges::count(sight().targets, button, &driver::Target::name);
     }
+    // Drawn as disabled, yet still tapped for the answer.
+    static bool refuses(const std::string& button) {
+        const driver::Target* target = sight().find(button);
+        return target && target->enabled && target->refusing;
+    }
+    static void setDiamonds(int diamonds) { hub().addCurrency(diamonds - hub().diamonds(), CurrencyType::Diamond); }
     static void own(std::initializer_list<BuildingType> types) {
         for (const BuildingType building : types) buildings().unlockBuilding({building, Map1, 1});
     }
@@ -109,6 +115,20 @@ TEST_F(BuildingPage, ADoubleTapOnSendSpendsNoDiamonds) {
     tap("btn_speedup");
     EXPECT_EQ(hub().diamonds(), diamonds - 1);
     EXPECT_EQ(count("btn_unload"), 1);
+}
+
+TEST_F(BuildingPage, AHurryThatCannotBePaidLooksRefusedAndStillOffersTheShop) {
+    open(WheatFarm);
+    send();
+    setDiamonds(0);
+    wait(Animation);
+    EXPECT_TRUE(refuses("btn_speedup"));
+    tap("btn_speedup");
+    EXPECT_THAT(sight().popups, ElementsAre("uiPopup_currency_doubleBtn"));
+    tap("btn_close");
+    setDiamonds(5);
+    wait(Animation);
+    EXPECT_FALSE(refuses("btn_speedup"));
 }
 
 TEST_F(BuildingPage, ProgressCountsWhatIsOnItsWay) {
@@ -340,6 +360,16 @@ TEST_F(UpgradePanel, ARefusedUpgradeShowsNoResultAndLeavesThePanelUsable) {
     unlocked = true;
     tap("btn_instantFinish");
     EXPECT_THAT(sight().popups, ElementsAre("uiPopup_buildingUpgraded"));
+}
+
+TEST_F(UpgradePanel, FinishingNowLooksRefusedWithoutTheDiamonds) {
+    EXPECT_FALSE(refuses("btn_instantFinish"));
+    setDiamonds(buildings().getCurrencyToInstantUpgrade(Map1, FlourFactory) - 1);
+    open(FlourFactory, true);
+    EXPECT_TRUE(refuses("btn_instantFinish"));
+    tap("btn_instantFinish");
+    EXPECT_EQ(levelOf(FlourFactory), 1);
+    EXPECT_FALSE(sight().popups.empty()) << "it says why";
 }
 
 TEST_F(UpgradePanel, ItWorksAgainAfterAnAdThatFailedOrWasClosed) {

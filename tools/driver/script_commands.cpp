@@ -58,7 +58,7 @@ void Script::addTimeCommands() {
         const auto isThere = [&] {
             const Sight sight = Sight::take();
             const Target* target = sight.find(name);
-            return (target && target->enabled) || engine::contains(sight.popups, name);
+            return (target && target->enabled && !target->settling) || engine::contains(sight.popups, name);
         };
         for (double waited = 0; !isThere(); waited += SettlingSeconds) {
             if (waited > Patience) throw Failure("{0} does not come", name);
@@ -154,7 +154,10 @@ void Script::addSightCommands() {
     commands["expect-button"] = [](Words& words) {
         const Sight sight = Sight::take();
         const Target* target = sight.find(words.word());
-        const std::string found = !target ? "absent" : target->enabled ? "enabled" : "disabled";
+        const std::string found = !target            ? "absent"
+                                  : !target->enabled ? "disabled"
+                                  : target->refusing ? "refusing"
+                                                     : "enabled";
         if (found != words.word()) throw Failure("it is {0}", found);
     };
 }

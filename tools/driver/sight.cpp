@@ -59,8 +59,12 @@ std::optional<std::string> Sight::textFault() const {
 
 std::string Sight::toJson() const {
     Json json{{"state", state}, {"map", map}, {"popups", popups}, {"buttons", Json::array()}, {"texts", Json::array()}};
-    for (const Target& target : targets)
-        json["buttons"].push_back({{"name", target.name}, {"rect", pixels(target.rect)}, {"enabled", target.enabled}});
+    for (const Target& target : targets) {
+        Json& button = json["buttons"].emplace_back(
+            Json{{"name", target.name}, {"rect", pixels(target.rect)}, {"enabled", target.enabled}});
+        if (target.refusing) button["refusing"] = true;
+        if (target.settling) button["settling"] = true;
+    }
     for (const ui::SeenText& text : texts)
         json["texts"].push_back({{"name", text.name},
                                  {"text", text.text},
