@@ -55,8 +55,9 @@ void CustomSaveController::remapCustomSaveData() {
     }
 }
 
-void CustomSaveController::deleteEntry() {
+void CustomSaveController::deleteSave() {
     XMLSerializer::DeleteFile(getSavePath());
+    load();
 }
 
 } // namespace haulton

@@ -5,7 +5,6 @@
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
-#include "features/treasure_box_save.h"
 #include "services/notification_controller.h"
 
 #include <nlohmann/json.hpp>
@@ -110,19 +109,7 @@ void GameSave::DeleteSave() {
 }
 
 void GameSave::DeleteCustomSaves() {
-    TreasureBoxSave::DeleteSave();
-    FragmentSave::DeleteSave();
-    DailyRewardsSave::DeleteSave();
-    DeepLinkSave::DeleteSave();
-    DailyShopSave::DeleteSave();
-    RatingSave::DeleteSave();
-    TutorialSave::DeleteSave();
-    PromotionalIAPSave::DeleteSave();
-    EventMissionSave::DeleteSave();
-    AchievementSave::DeleteSave();
-    DailyAdsSave::DeleteSave();
-    IAPSave::DeleteSave();
-    InterstitialSave::DeleteSave();
+    FeatureStores::forEach([]<class Store>(std::type_identity<Store>) { Store::DeleteSave(); });
 }
 
 } // namespace haulton

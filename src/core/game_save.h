@@ -53,7 +53,8 @@ public:
         return fresh;
     }
 
-    // The full reset. Records that their owners hold in memory come back with their next save.
+    // The full reset. Every feature store is left empty; records that controllers hold in memory come
+    // back with their next save.
     static void DeleteSave();
     static void DeleteCustomSaves();
 

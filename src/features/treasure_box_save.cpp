@@ -19,6 +19,7 @@ TreasurePoolData TreasureBoxSave::Load() {
 
 void TreasureBoxSave::DeleteSave() {
     XMLSerializer::DeleteFile(_SavePath);
+    treasurePoolData() = Load();
 }
 
 } // namespace haulton

@@ -78,20 +78,39 @@ TEST_F(Records, AnEntryOfTheWrongShapeIsNeverTakenForAbsent) {
     EXPECT_EQ(XMLSerializer::Load("__GCS"), R"({"coins": "many"})");
 }
 
-TEST_F(Records, TheFullResetLeavesOnlyANewMainRecordButStoresRemember) {
+TEST_F(Records, TheFullResetLeavesANewMainRecordAndEveryStoreEmpty) {
     const std::string player = GameSave::CurrentGameData->ID;
     GameSave::CurrentGameData->coins = 5;
     GameSave::SaveGameData(ProductData{ProductType::Steak, 3});
     GameSave::SaveGameData(GameCountData{});
-    RatingSave::Instance->addCustomSaveData({.ID = "rated"});
-    RatingSave::Instance->save();
+    const auto contents = []<class Store>(std::type_identity<Store>) {
+        if constexpr (requires { Store::Instance; })
+            return Store::Instance->getAllCustomSaveData().size();
+        else
+            return Store::treasurePoolData().boxDetails.size();
+    };
+    FeatureStores::forEach([]<class Store>(std::type_identity<Store>) {
+        if constexpr (requires { Store::Instance; }) {
+            Store::Instance->addCustomSaveData({.ID = "old"});
+            Store::Instance->save();
+        } else {
+            Store::treasurePoolData().boxDetails.push_back({.ID = "old"});
+            Store::Save();
+        }
+    });
 
     GameSave::DeleteSave();
-    EXPECT_THAT(save.names(), ElementsAre("__GCS"));
     EXPECT_EQ(stored().coins, 1000);
     EXPECT_NE(stored().ID, player);
-    RatingSave::Instance->save();
-    EXPECT_THAT(XMLSerializer::Load("__RS").value(), testing::HasSubstr("rated"));
+    std::size_t stores = 0;
+    FeatureStores::forEach([&]<class Store>(std::type_identity<Store> store) {
+        ++stores;
+        EXPECT_EQ(contents(store), 0u) << typeid(Store).name();
+    });
+    EXPECT_EQ(stores, 13u);
+    for (const std::string& name : save.names())
+        EXPECT_THAT(XMLSerializer::Load(name).value(), testing::Not(testing::HasSubstr("old"))) << name;
+    EXPECT_FALSE(XMLSerializer::Exists("pd_Steak") || XMLSerializer::Exists("__GCD"));
 }
 
 TEST_F(Records, AStoreKeepsOneRecordForEachID) {
