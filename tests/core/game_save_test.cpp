@@ -113,17 +113,21 @@ TEST_F(Records, TheFullResetLeavesANewMainRecordAndEveryStoreEmpty) {
     EXPECT_FALSE(XMLSerializer::Exists("pd_Steak") || XMLSerializer::Exists("__GCD"));
 }
 
-TEST_F(Records, AStoreKeepsOneRecordForEachID) {
+TEST_F(Records, AStoreFindsTheLastRecordOfAnIDAndKeepsItsList) {
     XMLSerializer::Store("__FS", R"([{"ID": "a", "value_int": 1}, {"ID": "b"}, {"ID": "a", "value_int": 2}])");
     auto& store = *FragmentSave::Instance;
     EXPECT_EQ(store.getCustomData("a")->value_int, 2);
+    EXPECT_EQ(store.getAllCustomSaveData().size(), 3u);
 
     const CustomSaveData* b = store.getCustomData("b");
     store.addCustomSaveData({.ID = "b", .value_int = 7});
     EXPECT_EQ(b->value_int, 7);
-    EXPECT_THAT(store.getAllCustomSaveData(),
-                ElementsAre(Field(&CustomSaveData::ID, "a"), Field(&CustomSaveData::ID, "b")));
+    EXPECT_THAT(
+        store.getAllCustomSaveData(),
+        ElementsAre(Field(&CustomSaveData::ID, "a"), Field(&CustomSaveData::ID, "a"), Field(&CustomSaveData::ID, "b")));
 
+    store.removeCustomSaveData("a");
+    EXPECT_EQ(store.getCustomData("a")->value_int, 1);
     store.removeCustomSaveData("a");
     EXPECT_FALSE(store.hasCustomData("a"));
     store.load();
