@@ -132,6 +132,7 @@ void checkSave() {
     FeatureStores::forEach(
         []<class Store>(std::type_identity<Store>) { checked<typename Store::Record>(Store::SavePath); });
     const bool hasBeenPlayed = checked<GameCountData>(GameCountData::ID).has_value();
+    checked<GameData>(GameSave::EarlierIndexesPath);
     const auto game = checked<GameData>(GameSave::SavePath);
     if (!game && hasBeenPlayed) throw std::runtime_error("its main record is missing");
     if (!game) return;

@@ -15,6 +15,8 @@ namespace haulton {
 class GameSave {
 public:
     static constexpr auto SavePath = "__GCS";
+    // Where an earlier version kept the indexes of the main record; loading folds them back into it.
+    static constexpr auto EarlierIndexesPath = "__GCI";
     static constexpr int SaveVersion = 1;
 
     // Loaded, or made anew, on first use. Its address lasts for the run.
@@ -28,8 +30,8 @@ public:
     static inline engine::RunLocal<std::function<bool()>> CheckProceedSave;
 
     static GameData& LoadGameData();
-    // The main record as stored, with its indexes, also from a save of an older version; empty when
-    // there is none. A damaged entry throws engine::SaveError.
+    // The main record as stored, also from a save of an earlier version; empty when there is none. A
+    // damaged entry throws engine::SaveError.
     static std::optional<GameData> ReadGameData();
     static void SaveCore(bool markDirty, bool bypassProceedSaveCheck);
 

@@ -1,3 +1,4 @@
+#include "app/save_rules.h"
 #include "core/feature_stores.h"
 #include "core/game_save.h"
 #include "core/platform_settings.h"
@@ -36,23 +37,37 @@ TEST_F(Records, AnEntityIsIndexedOnceAndReadBack) {
     EXPECT_TRUE(log.has("Deserialize - Do not have the file: pd_Egg"));
 }
 
-TEST_F(Records, TheIndexesLeaveTheMainRecordSmall) {
-    GameSave::SaveGameData(ProductData{ProductType::Steak, 3});
-    GameSave::CurrentGameData->coins = 5;
-    GameSave::SaveCore(true, false);
-    EXPECT_THAT(XMLSerializer::Load("__GCS").value(), testing::Not(testing::HasSubstr("pd_Steak")));
-    EXPECT_THAT(XMLSerializer::Load("__GCI").value(), testing::HasSubstr("pd_Steak"));
-    EXPECT_EQ(stored().coins, 5);
-}
-
-TEST_F(Records, AnOlderSaveMovesTheIndexesOfItsMainRecordToTheirEntry) {
+TEST_F(Records, TheIndexesOfAnEarlierVersionAreFoldedIntoTheMainRecordOnce) {
     XMLSerializer::Store("__GCS", R"({"coins": 7, "productData": ["pd_Steak"]})");
     XMLSerializer::Store("__GCI", R"({"productData": ["pd_Egg"], "mapData": ["md_Map1"]})");
     EXPECT_THAT(GameSave::LoadGameData().productData, ElementsAre("pd_Steak"));
     EXPECT_THAT(GameSave::CurrentGameData->mapData, ElementsAre("md_Map1"));
-    EXPECT_THAT(XMLSerializer::Load("__GCS").value(), testing::Not(testing::HasSubstr("productData")));
-    EXPECT_THAT(stored().productData, ElementsAre("pd_Steak"));
+    EXPECT_FALSE(XMLSerializer::Exists("__GCI"));
+    EXPECT_THAT(XMLSerializer::Load("__GCS").value(), testing::HasSubstr(R"("mapData":["md_Map1"])"));
     EXPECT_EQ(stored().coins, 7);
+
+    GameSave::SaveGameData(ProductData{ProductType::Egg, 1});
+    EXPECT_THAT(XMLSerializer::Load("__GCS").value(), testing::HasSubstr(R"("productData":["pd_Steak","pd_Egg"])"));
+    EXPECT_FALSE(XMLSerializer::Exists("__GCI"));
+}
+
+// A damaged entry of an earlier version's indexes is damage like any other when the save opens.
+using SaveCheck = EngineTest;
+
+TEST_F(SaveCheck, TakesTheIndexesOfAnEarlierVersionForPartOfTheMainRecord) {
+    const driver::TemporaryFolder folder;
+    const auto open = [&] { return std::make_unique<engine::SaveFile>(folder.path, "secret", checkSave); };
+    {
+        const auto save = open();
+        XMLSerializer::Store("__GCS", R"({"coins": 7})");
+        XMLSerializer::Store("__GCI", R"({"productData": []})");
+        ASSERT_TRUE(save->close());
+        XMLSerializer::Store("__GCI", R"({"productData": 3})");
+        save->commit();
+    }
+    const auto save = open();
+    EXPECT_TRUE(save->wasRestored());
+    EXPECT_EQ(GameSave::LoadGameData().coins, 7);
 }
 
 TEST_F(Records, ADeletedEntityLeavesItsIndex) {
