@@ -106,9 +106,9 @@ void check(const BuildingMissionMasterMapData& list) {
 }
 
 template <class Record> std::optional<Record> checked(const std::string& entry) {
-    const auto json = XMLSerializer::Load(entry);
-    if (!json) return std::nullopt;
     try {
+        const auto json = XMLSerializer::Load(entry);
+        if (!json) return std::nullopt;
         Record record = engine::fromJson<Record>(*json, engine::Strictness::Lenient);
         check(record);
         return record;

@@ -15,7 +15,9 @@ std::list<CustomSaveData>& CustomSaveController::load() {
         save();
         engine::log::info("CustomSave: new save: {0}", getSavePath());
     }
-    customData = XMLSerializer::Deserialize<std::list<CustomSaveData>>(getSavePath()).value();
+    // One that cannot be read leaves the store empty; the save's check when it opens keeps that from a game.
+    customData =
+        XMLSerializer::Deserialize<std::list<CustomSaveData>>(getSavePath()).value_or(std::list<CustomSaveData>{});
     remapCustomSaveData();
     return customData;
 }

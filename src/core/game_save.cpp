@@ -4,6 +4,7 @@
 #include "core/platform_settings.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
+#include "engine/save/save_file.h"
 #include "engine/scene/engine.h"
 #include "services/notification_controller.h"
 
@@ -38,7 +39,14 @@ GameData& GameSave::LoadGameData() {
         SaveCore(false, true);
         engine::log::info("GD: new save. version: {0}", SaveVersion);
     }
-    *mainRecord = ReadGameData().value();
+    const auto game = ReadGameData();
+    // Made anew, it would overwrite the player's progress.
+    if (!game)
+        throw engine::SaveError(
+            fmt::format("The main record of the save {0} cannot be read. Nothing was changed. To begin "
+                        "a new game, move {0} out of its folder; the game will make a new one.",
+                        engine::save().path()));
+    *mainRecord = *game;
     // Both reach the disk in one commit, so a kill between them cannot lose the indexes.
     if (XMLSerializer::Exists(EarlierIndexesPath)) {
         writeMainRecord();
@@ -50,9 +58,10 @@ GameData& GameSave::LoadGameData() {
 std::optional<GameData> GameSave::ReadGameData() {
     if (!XMLSerializer::Exists(SavePath)) return std::nullopt;
     GameData game;
-    if (XMLSerializer::Exists(EarlierIndexesPath)) XMLSerializer::DeserializeInto(EarlierIndexesPath, game);
+    if (XMLSerializer::Exists(EarlierIndexesPath) && !XMLSerializer::DeserializeInto(EarlierIndexesPath, game))
+        return std::nullopt;
     // Over them: what the main record itself holds is newer.
-    XMLSerializer::DeserializeInto(SavePath, game);
+    if (!XMLSerializer::DeserializeInto(SavePath, game)) return std::nullopt;
     return game;
 }
 

@@ -29,9 +29,10 @@ public:
     // When set, it may forbid saving.
     static inline engine::RunLocal<std::function<bool()>> CheckProceedSave;
 
+    // Throws engine::SaveError when the main record is there but cannot be read.
     static GameData& LoadGameData();
-    // The main record as stored, also from a save of an earlier version; empty when there is none. A
-    // damaged entry throws engine::SaveError.
+    // The main record as stored, also from a save of an earlier version; empty when there is none or
+    // it cannot be read.
     static std::optional<GameData> ReadGameData();
     static void SaveCore(bool markDirty, bool bypassProceedSaveCheck);
 

@@ -14,7 +14,7 @@ TreasurePoolData TreasureBoxSave::Load() {
         XMLSerializer::Serialize(_SavePath, TreasurePoolData{});
         engine::log::info("TreasurePoolData: new save.");
     }
-    return XMLSerializer::Deserialize<TreasurePoolData>(_SavePath).value();
+    return XMLSerializer::Deserialize<TreasurePoolData>(_SavePath).value_or(TreasurePoolData{});
 }
 
 void TreasureBoxSave::DeleteSave() {

@@ -87,10 +87,26 @@ TEST_F(Records, TheVetoBlocksEverySaveButTheFirstOfANewGame) {
     EXPECT_THAT(save.names(), ElementsAre("__GCS"));
 }
 
-TEST_F(Records, AnEntryOfTheWrongShapeIsNeverTakenForAbsent) {
-    XMLSerializer::Store("__GCS", R"({"coins": "many"})");
-    EXPECT_THROW(GameSave::LoadGameData(), engine::SaveError);
-    EXPECT_EQ(XMLSerializer::Load("__GCS"), R"({"coins": "many"})");
+TEST_F(Records, AnEntryThatCannotBeReadIsLoggedAndReadsAsNoneButTheMainRecordIsNeverMadeAnewOverIt) {
+    // As they stand in the save, below the key of their value.
+    const std::pair<const char*, const char*> entries[] = {
+        {"of the wrong shape", "MAIN\n{\"coins\": 7, \"productData\": 3}"},
+        {"no JSON", "MAIN\n{\"coins\": 7,"},
+        {"without its value", "{\"coins\": 7}"},
+    };
+    for (const auto& [what, text] : entries) {
+        SCOPED_TRACE(what);
+        save.write("__GCS", text);
+        log.clear();
+        EXPECT_FALSE(XMLSerializer::Deserialize<GameData>("__GCS"));
+        EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("__GCS")));
+        GameData game{.coins = 3};
+        EXPECT_FALSE(XMLSerializer::DeserializeInto("__GCS", game));
+        EXPECT_EQ(game.coins, 3) << "half read";
+
+        EXPECT_THROW(GameSave::LoadGameData(), engine::SaveError);
+        EXPECT_EQ(*save.read("__GCS"), text);
+    }
 }
 
 TEST_F(Records, TheFullResetLeavesANewMainRecordAndEveryStoreEmpty) {
