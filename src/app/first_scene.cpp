@@ -1,9 +1,11 @@
 #include "app/scenes.h"
 
+#include "core/effects/auto_scale_screen_size.h"
 #include "core/initialization_controller.h"
 #include "core/platform_settings.h"
 #include "core/scene_loader.h"
 #include "core/views/loading_view.h"
+#include "engine/widgets/canvas.h"
 #include "services/ad_mediation_controller.h"
 #include "services/analytics_controller.h"
 #include "services/app_audio_controller.h"
@@ -15,6 +17,7 @@
 namespace haulton {
 
 void buildFirstScene(engine::Node& scene) {
+    scene.spawn<AutoScaleScreenSize>("CanvasScaler", ui::canvas().scaler);
     scene.spawn<PlatformSettings>("PlatformSettings");
     scene.spawn<LocalizationController>("LocalizationController");
     scene.spawn<AnalyticsController>("AnalyticsController");

@@ -131,6 +131,8 @@ void GameController::checkBackKey() {
                                                     [] { engine::Engine::current().requestQuit(); });
 }
 
+// The building page stands beside the city, and the building it shows beside it: a tap on the city
+// while a page is open or the camera is on a building would claim a mission behind the page's back.
 void GameController::OnSelectGlobal(engine::Selectable& selectable, engine::Vec2 /*finger*/) {
     if (!canFollow()) return;
     if (const auto* building = selectable.node().getInParents<Building>())

@@ -87,10 +87,10 @@ engine::Routine GameController::getDeepLinkFromScannedData(std::string uri) {
                                     [answer](const platform::HttpResponse& response) { *answer = response; });
     while (!*answer && Tembro::Utils::GetLocalDateTime() <= deadline) co_await engine::nextFrame();
 
-    const auto response = answer->value_or(platform::HttpResponse{.error = "No answer", .timedOut = true});
+    const auto response = answer->value_or(platform::HttpResponse{.error = "No answer"});
     if (!response.error.empty()) {
         engine::log::info("Error: {0}", response.error);
-        failClaim(response.timedOut ? DeepLinkFailReason::TimeOut : DeepLinkFailReason::ServerError);
+        failClaim(DeepLinkFailReason::ServerError);
         co_return;
     }
     engine::log::info("Deep link obtained: {0}", platform::maskLink(response.finalURL));

@@ -12,6 +12,8 @@ void PoolSystem::generateInstance(const PoolProfile& poolProfile) {
     obj.ID = poolProfile.ID;
     poolProfile.templateObject(obj.node());
     store(obj);
+    // Like an instance laid out in advance: free, but never given back yet.
+    obj.stored = false;
 }
 
 PoolObject* PoolSystem::firstFree(const std::string& ID, bool errorLog) {

@@ -18,7 +18,6 @@ struct HttpRequest {
 struct HttpResponse {
     // Empty when a server answered, whatever its status. It never quotes the address.
     std::string error;
-    bool timedOut = false;
     int status = 0;
     std::string finalURL;
     std::string body;

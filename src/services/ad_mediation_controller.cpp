@@ -51,10 +51,10 @@ void AdMediationController::switchAdNetwork() {
 }
 
 void AdMediationController::switchAdNetwork_routine(AdNetworkType type) {
+    if (!canSwitchAdNetwork()) return engine::log::error("- AMC - Cannot switch adnetwork currently.");
     engine::log::info("- AMC - Switch adnetwork to: {0}", type);
     if (_adNetworkController && _adNetworkController->getAdNetworkType() == type)
         return engine::log::info("- AMC - Attempt to switch to same adnetwork, ignore.");
-    if (!canSwitchAdNetwork()) return engine::log::error("- AMC - Cannot switch adnetwork currently.");
 
     AdNetworkController* adapter = adapterFor(type);
     if (!adapter) return;

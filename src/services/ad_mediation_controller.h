@@ -65,7 +65,6 @@ public:
     void loadInterstitial(float delay, bool retry) { interstitial.load(delay, retry); }
     void loadAndShowInterstitial(float delay, bool retry) { interstitial.loadAndShow(delay, retry); }
     void enableAutoRetryLoadInterstitial(bool on) { interstitial.enableAutoRetryLoad(on); }
-    float timeToWaitBeforeRetryLoadInterstitial() const { return interstitial.timeToWaitBeforeRetryLoad; }
     void startAutoShowInterstitialRegularly(float delay, bool retry) { interstitial.startAutoShow(delay, retry); }
     void stopAutoShowInterstitialRegularly() { interstitial.stopAutoShow(); }
     void ensureAutoShowIntersitialNotShowFor(float period) { interstitial.ensureAutoShowNotFor(period); }

@@ -118,6 +118,8 @@ void AudioController::fadeOutLoopSFX(AudioSource* source) {
     engine::addOnce(fadingOut, fading);
 }
 
+// The music comes back at full volume, its slider's level, because only a cross-fade ever lowers it,
+// and one that is under way when the ad ends carries on from where it stands.
 void AudioController::TempMuteBGM(bool mute) {
     musicSilencedByAd = mute;
     refreshMusicMute();

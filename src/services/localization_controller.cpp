@@ -25,9 +25,10 @@ void LocalizationController::initLocalization() {
 int LocalizationController::loadLocalization() {
     if (!engine::preferences().has(LanguageKey)) saveLocalization(0);
     const int stored = engine::preferences().getInt(LanguageKey);
-    return isLanguage(stored) ? stored : 0;
+    return stored > std::ssize(engine::Localization::languages()) ? 1 : stored;
 }
 
+// Also below 0: the stored preference lies outside the save, where anyone may edit it.
 void LocalizationController::setLocalization(int index) {
     if (!isLanguage(index)) {
         engine::log::warning("may not happen, no target localization");

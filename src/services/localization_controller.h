@@ -14,7 +14,8 @@ public:
     void initLocalization();
     bool isDoneLoading() const { return _done; }
 
-    // The stored language; the first, when none is stored or there is no such language.
+    // The stored language; the first when none is stored, and the second when one beyond the list
+    // is. Any other that is no language is the first's with a warning, in setLocalization.
     int loadLocalization();
     void setLocalization(int index);
     void saveLocalization(int index);

@@ -98,9 +98,10 @@ void WatchAdController::onInterstitialFailedShowing() {
     loadInterstitial();
 }
 
-// Asking again at once would hammer a network that has nothing to offer.
+// A network answers a load after a round trip, and the mediation loads nothing while the device is
+// offline, so asking again at once cannot spin.
 void WatchAdController::onInterstitialFailedLoading() {
-    callAfter(Mediation::Instance->timeToWaitBeforeRetryLoadInterstitial(), &WatchAdController::loadInterstitial);
+    loadInterstitial();
 }
 
 void WatchAdController::loadInterstitial() {

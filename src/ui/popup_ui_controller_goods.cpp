@@ -89,21 +89,23 @@ void PopupUIController::showPopupStorageInfo(const ProductProfile& profile, Acti
     content->tmp_title->setKey(engine::enumName(profile.type));
     popup.image(0).setSprite(profile.icon);
 
-    const auto showStock = [popup, type = profile.type] {
+    // Each button is tested again only after its own press; the other keeps the state that it had.
+    const auto showStock = [popup, type = profile.type](int button, int least) {
         const int owned = ProductsController::Instance->getProductsOwned(type);
         popup.label(0).setText(std::to_string(owned));
-        popup.button(0).setEnabled(owned >= 1);
-        popup.button(1).setEnabled(owned >= 10);
+        popup.button(button).setEnabled(owned >= least);
     };
-    const auto throwingAway = [&](Action remove) {
+    const auto throwingAway = [&](Action remove, int button, int least) -> Action {
+        if (!remove) return {};
         return [=] {
-            engine::run(remove);
-            showStock();
+            remove();
+            showStock(button, least);
         };
     };
-    showStock();
-    popup.button(0).onClick(throwingAway(std::move(deleteOne)));
-    popup.button(1).onClick(throwingAway(std::move(deleteTen)));
+    showStock(0, 1);
+    showStock(1, 10);
+    popup.button(0).onClick(throwingAway(std::move(deleteOne), 0, 1));
+    popup.button(1).onClick(throwingAway(std::move(deleteTen), 1, 10));
     popup.button(2).onClick(popup.closing(std::move(close)));
     popup.show();
 }

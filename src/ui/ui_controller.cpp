@@ -120,9 +120,8 @@ void UIController::readyAskForRate() {
     callAfter(1, &UIController::askForRating);
 }
 
-// During a step of the tutorial the question waits for the next level.
 void UIController::askForRating() {
-    if (!isInTutorial()) RatingController::Instance->showRating(false);
+    RatingController::Instance->showRating(false);
 }
 
 void UIController::clickedShop(ShopPageType tab) {

@@ -40,6 +40,7 @@ public:
     static inline engine::Event<SceneState> OnChangeState; // also when it is set to what it was
     static inline engine::Event<MapType, BuildingType, bool, ManufactureType> OnRedirectBuilding; // bool: to upgrade
     static inline engine::Event<DisplayIndicatorMode> OnToggleIndicator;
+    static inline engine::Event<const std::string&> OnClickedAds; // the reason
 
     SceneState getCurrentState() const { return _currentState; }
     DisplayIndicatorMode getDisplayIndicatorMode() const { return _currentDisplayIndicator; }
@@ -88,6 +89,7 @@ public:
 
     void readyAskForRate();
     void askForRating();
+    void showAds(const std::string& reason);
     void reportAdsClose(std::string_view reason, AdResult result);
 
     // The HUD's buttons.
@@ -124,6 +126,7 @@ public:
 
     // What the tutorial's steps do for the player.
     void tutorial_openCowAbattoir() { redirectToBuilding(MapType::Map1, BuildingType::CowAbattoir); }
+    void text1() { tutorial_openCowAbattoir(); }
     void tutorial_openResidence1() { redirectToBuilding(MapType::Map1, BuildingType::Residence1); }
     void tutorial_openBeefShop() { redirectToBuilding(MapType::Map1, BuildingType::BeefShop); }
     void tutorial_openTax() { redirectToBuilding(MapType::Map1, BuildingType::TaxOffice); }

@@ -170,6 +170,11 @@ void UIController::onPuchaseFail() {
     popups().hideConnecting();
 }
 
+void UIController::showAds(const std::string& reason) {
+    log::info("UIC - ******Show Ads: {0}", reason);
+    OnClickedAds(reason);
+}
+
 void UIController::reportAdsClose(std::string_view reason, AdResult result) {
     log::info("UIC - ****Report ads close: {0}  {1}", reason, result);
     if (result == AdResult::Success) {

@@ -103,9 +103,8 @@ void Vehicle::resizeBody(float to, engine::Ease ease) {
     engine::tweenScale(*this, body, engine::Vec3(to), ResizeSeconds).ease(ease).unscaled();
 }
 
-// Unlogged: the town's traffic changes state all the time, also while nobody touches the game, and
-// a truck's trips are logged by its jobs.
 void Vehicle::changeState(ActionState to) {
+    engine::log::info("{0} action state: {1} -> {2}", node().name, _actionState, to);
     _actionState = to;
     enter(to);
     if (_indicator) _indicator->setState(to);

@@ -211,7 +211,7 @@ bool VehiclesController::canInstantCompleteJob(const VehicleJobData& job) const 
 }
 
 void VehiclesController::instantCompleteJob(VehicleJobData& job, bool reduceCurrency) {
-    if (!(reduceCurrency ? canInstantCompleteJob(job) : job.isUnderWay()))
+    if (!canInstantCompleteJob(job))
         return engine::log::error("Cannot instant complete job for {0}. Check canInstantCompleteJob(VehicleJobData)",
                                   job.subVehicleID);
     engine::log::info("Instant complete job for {0}", job.subVehicleID);
@@ -225,9 +225,11 @@ void VehiclesController::instantCompleteJob(VehicleJobData& job, bool reduceCurr
     OnInstantCompleteJob(job.subVehicleID);
 }
 
+// Free of charge, but only for a truck whose time left the player could pay for; the others drive on.
 void VehiclesController::onMissionInstantFinished(MapType map, BuildingType building) {
     for (const SubVehicleData* unit : getSubVehiclesOnMission(map, building))
-        instantCompleteJob(getVehicleJobData(unit->subID), false);
+        if (VehicleJobData& job = getVehicleJobData(unit->subID); canInstantCompleteJob(job))
+            instantCompleteJob(job, false);
 }
 
 } // namespace haulton

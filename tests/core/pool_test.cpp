@@ -18,6 +18,8 @@ protected:
 
 TEST_F(Pools, HandOutTheOldestAndHoldNothingTwice) {
     makePool(2, false);
+    PoolObject* fresh = PoolSystem::Instance->node().children().front()->get<PoolObject>();
+    EXPECT_FALSE(fresh->inPool()) << "a new instance has never been given back";
     PoolObject *a = take(), *b = take();
     EXPECT_TRUE(a->node().isActive());
     int returns = 0;

@@ -1,3 +1,5 @@
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/painter.h"
 #include "support/widget_test.h"
 
 namespace {
@@ -49,6 +51,46 @@ TEST_F(Controls, ABubbleTakesTapsButLeavesDragsAndTheWheelToTheCity) {
     EXPECT_EQ(world.input.wheel, 1);
 }
 
+// Draws nothing, and keeps the opacity at which shapes of one colour are drawn.
+class OpacityOf : public ui::Painter {
+public:
+    explicit OpacityOf(ui::Color of) : watched(of) {}
+    std::vector<float> seen;
+
+private:
+    void shape(const Shape& shape) override {
+        if (shape.color == watched) seen.push_back(alpha);
+    }
+    void sector(const Shape&, float) override {}
+    void triangle(const Corner&, const Corner&, const Corner&) override {}
+    void glyph(const engine::Glyph&, Vec2, float, ui::Color, float) override {}
+    void emoji(char32_t, const Picture&, ui::Color) override {}
+    void portrait(const std::string&, const Picture&) override {}
+    void pixels(const std::shared_ptr<ui::Pixels>&, const Picture&) override {}
+    void stage(engine::Stage&, const Picture&) override {}
+
+    ui::Color watched;
+};
+
+TEST_F(Controls, WhatFadesUnderTheHudFadesAsItSlidesUnderAButtonAndThenTakesNoTaps) {
+    constexpr ui::Color Marked = ui::Color::hex(0x123456);
+    b.button("btn_hud", theme::Go, {}).size(200, 100).at(ui::anchor::TopLeft, ui::anchor::TopLeft, {100, 100});
+    ui::Builder city{ui::Builder::sheet(root(), "city", ui::Layer::World)};
+    ui::Button* bubble =
+        city.button("btn_bubble", {{Marked, 10}, theme::White}, click).size(100, 100).at(ui::anchor::TopLeft);
+    bubble->fadesUnder = ui::Layer::Hud;
+    // How far it is under the button, and how much of it is then seen.
+    for (const auto& [under, seen] : {std::pair{-10.f, 1.f}, {0.f, 1.f}, {20.f, 0.5f}, {40.f, 0.f}, {60.f, 0.f}}) {
+        bubble->node().position = {300 - under, 100, 0};
+        frames(1);
+        OpacityOf painter(Marked);
+        ui::canvas().paint(painter);
+        EXPECT_NEAR(painter.seen.empty() ? 0 : painter.seen.front(), seen, 0.01f) << under;
+        tap({320, 150}); // beside the button
+        EXPECT_EQ(std::exchange(clicks, 0), seen > 0 ? 1 : 0) << under;
+    }
+}
+
 TEST_F(Controls, ADragScrollsInsteadOfPressingAndGlidesToAStopWithinTheList) {
     ui::ScrollView* rows = list();
     drag({200, 390}, {200, 310});
@@ -80,6 +122,22 @@ TEST_F(Controls, OnlyTheRowsInViewCanBeReached) {
     EXPECT_EQ(rows->getOffset(), 1600);
     for (const auto& row : rows->node().children()) row->setActive(row->name == "3");
     EXPECT_EQ(reachableButtons(), Names{"3"});
+}
+
+struct Card : engine::Component {
+    void build(ui::Builder& b) { b.text("tmp_card"); }
+};
+
+TEST_F(Controls, ARowPoolOnlyGrowsAndKeepsItsOrder) {
+    ui::Widget& parent = *b.box().column([] {});
+    std::vector<Card*> cards;
+    for (auto [target, size] : {std::pair{0u, 0u}, {3u, 3u}, {2u, 3u}, {3u, 3u}, {5u, 5u}}) {
+        const std::vector<Card*> before = cards;
+        ui::PkUIEngine::genBtnPool(cards, target, parent);
+        EXPECT_EQ(cards.size(), size) << target;
+        EXPECT_TRUE(std::ranges::equal(before, std::span(cards).first(before.size()))) << target;
+        EXPECT_EQ(parent.node().children().size(), size) << target;
+    }
 }
 
 TEST_F(Controls, SlidersAndTogglesReportOnlyThePlayersChanges) {

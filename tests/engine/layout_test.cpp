@@ -1,3 +1,4 @@
+#include "core/effects/auto_scale_screen_size.h"
 #include "engine/assets/localization.h"
 #include "engine/widgets/canvas.h"
 #include "support/widget_test.h"
@@ -15,15 +16,22 @@ std::array<int, 4> box(ui::Widget* widget) {
     return {whole.x, whole.y, whole.z, whole.w};
 }
 
-TEST_F(Layouts, TheCanvasGrowsInOneDirection) {
+TEST_F(Layouts, TheCanvasMatchesTheHeightOfAScreenWiderThanSixteenToTenAndElseItsWidth) {
+    root().add<haulton::AutoScaleScreenSize>(ui::canvas().scaler);
     ui::Widget* corner = b.box().size(100, 100).at(ui::anchor::BottomRight);
     for (auto [screen, canvas] : {std::pair{Vec2(1280, 720), Vec2(1920, 1080)},
                                   {Vec2(1024, 768), Vec2(1920, 1440)},
+                                  {Vec2(1280, 800), Vec2(1920, 1200)},
+                                  {Vec2(1328, 800), Vec2(1792.8f, 1080)},
                                   {Vec2(1680, 720), Vec2(2520, 1080)}}) {
         world.screen.size = screen;
-        EXPECT_LT(glm::distance(ui::canvas().scaler.canvasSize(), canvas), 0.1f);
+        frames(1);
+        EXPECT_LT(glm::distance(ui::canvas().scaler.canvasSize(), canvas), 0.1f) << screen.x << "x" << screen.y;
         EXPECT_LT(glm::distance(corner->pixelRect().end(), screen), 0.1f);
     }
+    using haulton::AutoScaleScreenSize;
+    EXPECT_EQ(AutoScaleScreenSize::matchFor({1650, 1000}), 0) << "1.65 is read as 1.6";
+    EXPECT_EQ(AutoScaleScreenSize::matchFor({1750, 1000}), 1) << "1.75 is read as 1.8";
 }
 
 TEST_F(Layouts, ARowSharesWhatItsActiveChildrenLeave) {

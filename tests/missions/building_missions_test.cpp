@@ -143,9 +143,12 @@ TEST_F(BuildingMissions, AnInstantFinishFreesItsTrucksAndCreditsNothingToTheNext
     missions().instantFinishMission(Map1, Residence2); // idle
     EXPECT_EQ(hub().exp(), 0);
 
+    // Enough for the truck's time too, which it does not cost.
+    const int truckPrice = fleet().getInstantCompleteJobPrice(fleet().getVehicleJobData(truck));
+    setWallet(CurrencyType::Diamond, 1 + truckPrice);
     missions().instantFinishMission(Map1, Residence1);
     frames(2);
-    EXPECT_EQ(hub().diamonds(), 0);
+    EXPECT_EQ(hub().diamonds(), truckPrice);
     EXPECT_EQ(hub().exp(), 5);
     EXPECT_FALSE(fleet().isVehicleWorking(truck));
     EXPECT_FALSE(missions().isMissionStarted(mission()));

@@ -58,8 +58,13 @@ protected:
         shell().redirectToBuilding(Map1, building, upgrade);
         wait(0.6);
     }
-    void sendAndWait() {
+    // A row shows its Send button once it is tapped, and a busy truck's row takes no tap.
+    void send() {
+        for (int row = 0; count("btn_dispatch") == 0 && row < count("btn_vehicle"); ++row) tap("btn_vehicle", row);
         tap("btn_dispatch");
+    }
+    void sendAndWait() {
+        send();
         skip(3600);
         wait(0.6);
     }
@@ -69,7 +74,7 @@ protected:
 
 TEST_F(BuildingPage, ItDoesNotOutstayItsMap) {
     open(WheatFarm);
-    tap("btn_dispatch");
+    send();
     MapsController::Instance->unlockMap(MapType::Map3);
     hub().loadMap(MapType::Map3);
     wait(2);
@@ -78,8 +83,11 @@ TEST_F(BuildingPage, ItDoesNotOutstayItsMap) {
     EXPECT_EQ(sight().state, "Game");
 }
 
-TEST_F(BuildingPage, AtMostOneTruckIsSelected) {
+TEST_F(BuildingPage, SendShowsOnlyOnTheOneRowThatWasTapped) {
     open(WheatFarm);
+    EXPECT_EQ(count("btn_dispatch"), 0);
+    hand.tap("btn_vehicle", 0);
+    ASSERT_EQ(count("btn_dispatch"), 1);
     const float first = sight().find("btn_dispatch")->tapPoint.y;
     hand.tap("btn_vehicle", 1);
     ASSERT_EQ(count("btn_dispatch"), 1);
@@ -91,6 +99,7 @@ TEST_F(BuildingPage, AtMostOneTruckIsSelected) {
 TEST_F(BuildingPage, ADoubleTapOnSendSpendsNoDiamonds) {
     open(WheatFarm);
     const int diamonds = hub().diamonds();
+    tap("btn_vehicle");
     const engine::Vec2 send = sight().find("btn_dispatch")->tapPoint;
     hand.tapAt(send);
     hand.tapAt(send);
@@ -110,9 +119,39 @@ TEST_F(BuildingPage, ProgressCountsWhatIsOnItsWay) {
 
     products().addProductsOwned(ProductType::Wheat, 3);
     open(Residence1);
-    tap("btn_dispatch");
+    send();
     EXPECT_TRUE(sight().showsText("15/30"));
     EXPECT_EQ(textOf("tmp_drivers"), fmt::format("1/{0}", DriversController::Instance->getOwnedDrivers()));
+}
+
+TEST_F(BuildingPage, ARowShowsWhatATripWouldBringAndItsUnloadButtonWhatCameBack) {
+    askForWheat(30);
+    products().addProductsOwned(ProductType::Wheat, 3);
+    open(Residence1);
+    send();
+    EXPECT_THAT(textsOf("tmp_cap"), testing::Each("Carries 0")) << "the truck took all three; none is left to send";
+
+    fillWarehouse(3);
+    open(WheatFarm);
+    const std::string carries = textsOf("tmp_cap").at(0);
+    sendAndWait();
+    const int load = vehicles().getWaitForCompleteJobs(VehicleJobType::None).at(0)->deliveryAmount;
+    tap("btn_unload");
+    EXPECT_EQ(textsOf("tmp_cap").at(0), carries);
+    EXPECT_EQ(textOf("tmp_btn_unload"), fmt::format("Unload {0}", load - 3));
+}
+
+TEST_F(BuildingPage, ATapOnTheCityBesideItClaimsNothingBehindItsBack) {
+    BuildingMissionData& mission = askForWheat(3);
+    products().addProductsOwned(ProductType::Wheat, 3);
+    open(Residence1);
+    sendAndWait();
+    ASSERT_TRUE(missions().isWorkingMissionDone(mission));
+    tap("b_Map1_Residence1");
+    EXPECT_TRUE(missions().isWorkingMissionDone(mission));
+    EXPECT_THAT(sight().popups, IsEmpty());
+    tap("btn_claim");
+    EXPECT_THAT(sight().popups, ElementsAre("uiPopup_missionCompleted"));
 }
 
 TEST_F(BuildingPage, AReusedRowShowsNoButtonOfItsLastJob) {
@@ -125,10 +164,10 @@ TEST_F(BuildingPage, AReusedRowShowsNoButtonOfItsLastJob) {
 
 TEST_F(BuildingPage, TrucksCanBeSentAfterTheClockWasPutBack) {
     open(WheatFarm);
-    tap("btn_dispatch");
+    send();
     restart(-3600);
     open(WheatFarm);
-    tap("btn_dispatch");
+    send();
     EXPECT_EQ(vehicles().getNumWorkingSubVehicles(), 2);
 }
 
@@ -151,7 +190,7 @@ TEST_F(BuildingPage, TaxNeedsNoRoomAndIsOfferedAgainWhenDue) {
     const int expected = hub().coins() + TaxController::Instance->computeTax(Map1);
     open(TaxOffice, true);
     EXPECT_EQ(count("btn_upgradeTab"), 0);
-    tap("btn_dispatch");
+    send();
     wait(Animation);
     tap("btn_speedup");
     tap("btn_unload");
@@ -159,13 +198,14 @@ TEST_F(BuildingPage, TaxNeedsNoRoomAndIsOfferedAgainWhenDue) {
     EXPECT_EQ(page().state(), MissionPageState::CollectTax_Waiting);
     EXPECT_THAT(textOf("tmp_tax"), testing::StartsWith("Next In: "));
     skip(86400);
+    tap("btn_vehicle");
     EXPECT_EQ(count("btn_dispatch"), 1);
 }
 
 TEST_F(BuildingPage, TheRedirectButtonGoesWhereItsWordingSays) {
     own({TaxOffice});
     open(WheatFarm);
-    while (DriversController::Instance->hasAnyAvailableDrivers()) tap("btn_dispatch");
+    while (DriversController::Instance->hasAnyAvailableDrivers()) send();
     open(TaxOffice);
     EXPECT_EQ(textOf("tmp_btn_redirect"), "Hire drivers");
     tap("btn_redirect");

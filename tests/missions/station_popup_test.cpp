@@ -73,20 +73,26 @@ TEST_F(StationPopup, ACardFollowsItsCountdownsAndNeverShowsThePriceOfNoWait) {
     EXPECT_EQ(textOf("tmp_btn_reset"), "<absent>");
 }
 
-TEST_F(StationPopup, AClaimIsReportedOnceAlsoWhenThePlayerClosesFirst) {
-    for (const bool closesFirst : {false, true}) {
-        closings = 0;
-        openWithFullTrain();
-        const CurrencyAmount reward = events().getRewards(Map1, "1").back();
-        const int before = hub().getCurrency(reward.type);
-        tap("btn_claim");
-        if (closesFirst) tap("btn_close");
-        wait(Flight);
-        EXPECT_THAT(sight().popups, IsEmpty());
-        EXPECT_EQ(closings, 1);
-        EXPECT_EQ(hub().getCurrency(reward.type), before + reward.amount);
-        skip(3 * Hour);
-    }
+TEST_F(StationPopup, AClaimKeepsThePopupOpenUntilItsRewardsLandAndIsReportedOnce) {
+    openWithFullTrain();
+    const CurrencyAmount reward = events().getRewards(Map1, "1").back();
+    const int before = hub().getCurrency(reward.type);
+    hand.tap("btn_claim");
+    EXPECT_FALSE(sight().find("btn_close")->enabled);
+    const engine::Vec2 backdrop{10, engine::screen().size.y / 2.f};
+    hand.tapAt(backdrop);
+    wait(Animation);
+    EXPECT_THAT(sight().popups, ElementsAre("popup_eventMission")) << "nor does the backdrop close it";
+    wait(Flight);
+    EXPECT_THAT(sight().popups, IsEmpty());
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(hub().getCurrency(reward.type), before + reward.amount);
+
+    open();
+    EXPECT_TRUE(sight().find("btn_close")->enabled);
+    hand.tapAt(backdrop);
+    wait(Animation);
+    EXPECT_THAT(sight().popups, IsEmpty());
 }
 
 TEST_F(StationPopup, NothingFliesUnlessItWasPaid) {
@@ -121,13 +127,12 @@ TEST_F(StationPopup, WithoutAnAdATrackStaysLockedAndADoubleClaimPaysOnce) {
     EXPECT_EQ(closings, 1);
 }
 
-TEST_F(StationPopup, TooFewGoodsHideOnlyTheCardsThatWaitForTheirStart) {
-    events().startMission(Map1, "1");
+TEST_F(StationPopup, TooFewGoodsLeaveEveryCardSayingSo) {
     BuildingsController::Instance->getBuildingData(Map1, BuildingType::MilkFarm)->lv = 0;
     open();
-    EXPECT_EQ(textsOf("tmp_request").size(), 3);
-    EXPECT_FALSE(sight().find("btn_start"));
-    EXPECT_TRUE(sight().showsText("No trains yet"));
+    EXPECT_EQ(textsOf("tmp_event_tooSmall").size(), textsOf("tmp_track").size());
+    for (const char* hidden : {"btn_start", "btn_unlockByAd", "btn_subscribe"}) EXPECT_FALSE(sight().find(hidden));
+    EXPECT_FALSE(sight().showsText("Unlocks at level"));
 }
 
 } // namespace

@@ -144,13 +144,13 @@ TEST_F(CodeClaim, AHostileLinkEndsInItsMessageAndIsNeverClaimed) {
         {"http://haulton.example@" + server.url("/c/lookalike").substr(7), "http://haulton.example", Reason::Invalid},
         {"https://haulton.example.evil.example/c/1", "https://haulton.example", Reason::Invalid},
         {untrusted.url("/c/" + Code), untrusted.url("/c/"), Reason::ServerError},
-        {server.url("/c/silent"), server.url("/c/"), Reason::TimeOut},
+        {server.url("/c/silent"), server.url("/c/"), Reason::ServerError},
     };
 
     for (const auto& [text, prefix, reason] : cases) {
         SCOPED_TRACE(text);
         QRReader::OnCodeDetected(text, prefix);
-        reason == Reason::TimeOut ? skip(61) : rig.settle();
+        text.ends_with("/silent") ? skip(61) : rig.settle();
         EXPECT_THAT(std::exchange(failures, {}), ElementsAre(reason));
         EXPECT_FALSE(isBlocked());
     }

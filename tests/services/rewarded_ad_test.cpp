@@ -66,13 +66,20 @@ TEST_F(Ads, AnAdThatCannotBeShownFailsAtOnceAndIsStillReported) {
     EXPECT_EQ(network->rewardedShown, 0);
 }
 
-TEST_F(Ads, AnInterstitialLoadThatFailsOrHangsIsAskedForAgainAfterAMinute) {
+// The network is chosen again after the listeners have asked for the next load, so with that load
+// under way it stays as it is, and says so.
+TEST_F(Ads, AFailedInterstitialLoadIsAskedForAgainAtOnceAndAHangingOneAfterAMinute) {
     askForInterstitial();
     EXPECT_THAT(takeOutcomes(), ElementsAre("unsponsored"));
     frames(2);
+    EXPECT_EQ(network->interstitialLoads, 1);
     network->OnInterstitialLoadFailed({"no fill", 509});
+    frames(2);
+    EXPECT_EQ(network->interstitialLoads, 2);
+    EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("- AMC - Cannot switch adnetwork currently.")));
+    EXPECT_FALSE(log.has("Attempt to switch to same adnetwork"));
 
-    for (const int loads : {1, 2}) {
+    for (const int loads : {2, 3}) {
         skip(58);
         EXPECT_EQ(network->interstitialLoads, loads);
         skip(3);
@@ -80,7 +87,6 @@ TEST_F(Ads, AnInterstitialLoadThatFailsOrHangsIsAskedForAgainAfterAMinute) {
     }
     network->finishLoadingInterstitial();
     EXPECT_EQ(network->interstitialsShown, 0);
-    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(Ads, AutomaticInterstitialsKeepTheirDelayAndTheirInterval) {
@@ -160,6 +166,9 @@ TEST_F(Ads, TheGameIsSilentDuringAnAdAndThenAsLoudAsItsSliders) {
     askForReward();
     network->OnRewardedVideoRewarded();
     EXPECT_EQ(loudness(), std::pair(0.f, 0.f));
+    AppAudioController::switchBGM("inGame");
+    wait(3);
+    EXPECT_EQ(loudness(), std::pair(0.f, 0.f)) << "a cross-fade sounds through the ad";
     network->OnRewardedVideoClosed();
     EXPECT_EQ(loudness(), std::pair(0.25f, 0.5f));
 

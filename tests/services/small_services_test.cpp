@@ -100,11 +100,18 @@ TEST_F(Services, OneBadNotificationNumberDoesNotSaveTheOthers) {
     EXPECT_TRUE(gameData().notifications.empty());
 }
 
-TEST_F(Services, TheStoredLanguageComesBackAndOneOutOfRangeMeansTheFirst) {
-    for (const auto& [stored, selected] : {std::pair{1, 1}, {2, 0}, {9, 0}, {-1, 0}}) {
+// There are two languages.
+TEST_F(Services, TheStoredLanguageComesBackAndOneOutOfRangeFallsBack) {
+    const struct {
+        int stored, selected;
+        bool warned;
+    } cases[] = {{1, 1, false}, {2, 0, true}, {9, 1, false}, {-1, 0, true}};
+    for (const auto& [stored, selected, warned] : cases) {
         LocalizationController::Instance->saveLocalization(stored);
+        log.clear();
         restart();
         EXPECT_EQ(engine::Localization::selected(), selected) << stored;
+        EXPECT_EQ(log.has("may not happen, no target localization"), warned) << stored;
     }
 }
 

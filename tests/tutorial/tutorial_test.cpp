@@ -338,7 +338,7 @@ TEST_F(PageHooks, EveryPageHookDoesWhatItsPageWouldDo) {
         {"tutorial_close", [&] { return state() == SceneState::Game; }},
         {"tutorial_openCowAbattoir", [&] { return shows("btn_buy") && !bought(BuildingType::CowAbattoir); }},
         {"tutorial_clickedBuy", [&] { return bought(BuildingType::CowAbattoir); }},
-        {"tutorial_openBuilding", [&] { return state() == SceneState::Mission && shows("btn_dispatch"); }},
+        {"tutorial_openBuilding", [&] { return state() == SceneState::Mission && shows("btn_vehicle"); }},
         {"tutorial_dispatchTutorialVehicle", [&] { return shows("btn_speedup"); }},
         {"tutorial_speedupTutorialVehicle", [&] { return shows("btn_unload"); }},
         {"tutorial_upgradePage", upgradesShown},

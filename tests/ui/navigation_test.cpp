@@ -2,6 +2,7 @@
 #include "engine/widgets/view.h"
 #include "features/frag_purchase_controller.h"
 #include "services/iap_controller.h"
+#include "services/rating_controller.h"
 #include "shell_test.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/page.h"
@@ -68,6 +69,30 @@ TEST_F(Navigation, ATutorialStepBarsTheButtonsButNotItsOwnHooks) {
     EXPECT_TRUE(isOn(SceneState::Game));
     shell().tutorial_toShopVehicle();
     EXPECT_TRUE(isOn(SceneState::Shop));
+}
+
+TEST_F(Navigation, TheRatingIsAskedForAfterALevelUpAlsoDuringATutorialStep) {
+    hub().ratingMinLv = 1;
+    TutorialController::Instance->inActiveStep = true;
+    shell().readyAskForRate();
+    wait(1.1);
+    EXPECT_TRUE(RatingController::Instance->isRatingDoneForCurrentVersion());
+}
+
+TEST_F(Navigation, AnAdClickIsAnnouncedAndTheFirstTutorialHookLeadsToTheButcher) {
+    std::string reason;
+    UIController::OnClickedAds.subscribe(&listener, [&](const std::string& clicked) { reason = clicked; });
+    shell().showAds("AD_Frag");
+    EXPECT_EQ(reason, "AD_Frag");
+    EXPECT_TRUE(log.has("UIC - ******Show Ads: AD_Frag"));
+
+    std::vector<BuildingType> redirected;
+    UIController::OnRedirectBuilding.subscribe(&listener,
+                                               [&](MapType map, BuildingType building, bool, ManufactureType) {
+                                                   if (map == MapType::Map1) redirected.push_back(building);
+                                               });
+    shell().text1();
+    EXPECT_THAT(redirected, ElementsAre(BuildingType::CowAbattoir));
 }
 
 TEST_F(Navigation, ADrawLeadsBackToTheShopOrGarageAndOtherwiseToTheCity) {

@@ -132,16 +132,32 @@ TEST_F(Popups, AGoodLeadsToItsRecipeThenToItsMachineButNeverToALockedMap) {
     EXPECT_EQ(getProductSources(good(ProductType::Cornflakes)).at(0).map, MapType::Map2);
 }
 
-TEST_F(Popups, GoodsCanBeThrownAwayOnlyWhileThereAreEnough) {
-    const auto adding = [](int amount) {
-        return [=] { ProductsController::Instance->addProductsOwned(ProductType::Egg, amount); };
+TEST_F(Popups, GoodsCanBeThrownAwayOnlyWhileThereAreEnoughAndEachButtonLearnsItByItsOwnPress) {
+    ProductsController& products = *ProductsController::Instance;
+    // Like the storage page, which removes nothing when too few are left.
+    const auto throwingAway = [&](int amount) {
+        return [&products, amount] {
+            if (products.getProductsOwned(ProductType::Egg) >= amount)
+                products.addProductsOwned(ProductType::Egg, -amount);
+        };
     };
-    adding(10)();
-    popups().showPopupStorageInfo(good(ProductType::Egg), adding(-1), adding(-10), {}, {});
-    tap("btn_deleteOne");
-    EXPECT_EQ(textOf("tmp_owned"), "9");
-    EXPECT_TRUE(sight().find("btn_deleteOne")->enabled);
-    EXPECT_FALSE(sight().find("btn_deleteTen")->enabled);
+    const auto enabled = [](const char* button) { return sight().find(button)->enabled; };
+    struct Case {
+        int stock;
+        const char* pressed;
+        std::string left;
+        bool oneEnabled, tenEnabled;
+    };
+    for (const Case& c : {Case{9, "btn_deleteOne", "8", true, false}, Case{10, "btn_deleteTen", "0", true, false},
+                          Case{10, "btn_deleteOne", "9", true, true}}) {
+        products.addProductsOwned(ProductType::Egg, c.stock - products.getProductsOwned(ProductType::Egg));
+        popups().showPopupStorageInfo(good(ProductType::Egg), throwingAway(1), throwingAway(10), {}, {});
+        tap(c.pressed);
+        EXPECT_EQ(textOf("tmp_owned"), c.left) << c.stock << c.pressed;
+        EXPECT_EQ(enabled("btn_deleteOne"), c.oneEnabled) << c.stock << c.pressed;
+        EXPECT_EQ(enabled("btn_deleteTen"), c.tenEnabled) << c.stock << c.pressed;
+        tap("btn_close");
+    }
 }
 
 TEST_F(Popups, NoUpgradeIsOfferedAtTheLastLevel) {

@@ -16,9 +16,10 @@ protected:
     static haulton::PopupUIController& popups() { return *haulton::PopupUIController::Instance; }
     static driver::Sight sight() { return driver::Sight::take(); }
 
-    void tap(const std::string& button) {
+    // The index-th of that name, from 0.
+    void tap(const std::string& button, int index = 0) {
         wait(Animation);
-        hand.tap(button);
+        hand.tap(button, index);
         wait(Animation);
     }
 

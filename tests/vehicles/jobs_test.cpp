@@ -148,17 +148,24 @@ TEST_F(Jobs, HurryingChargesTheTimeLeftOnce) {
     EXPECT_EQ(mission().inputCollected, 4);
 }
 
-TEST_F(Jobs, TheTrucksOfAHurriedMissionComeHomeWithoutDiamonds) {
-    ask(10, 3600);
-    setStock(20);
-    const std::string van = first("van");
-    ASSERT_TRUE(deliver(van));
-    const BuildingType building = mission().bulidingType;
-    hold(missions().getCurrencyToInstantFinishMission(MapType::Map1, building), Diamond);
-    missions().instantFinishMission(MapType::Map1, building);
-    frames(1);
-    EXPECT_FALSE(fleet().isVehicleWorking(van));
-    EXPECT_THAT(log.errors, testing::IsEmpty());
+TEST_F(Jobs, AHurriedMissionFreesForNothingTheTrucksWhoseTimeThePlayerCouldPayFor) {
+    for (const auto& [short_, drivesOn] : {std::pair{0, false}, {1, true}}) {
+        startAfresh();
+        ask(10, 3600);
+        setStock(20);
+        const std::string van = first("van");
+        ASSERT_TRUE(deliver(van));
+        const BuildingType building = mission().bulidingType;
+        const int vanPrice = fleet().getInstantCompleteJobPrice(job(van));
+        hold(missions().getCurrencyToInstantFinishMission(MapType::Map1, building) + vanPrice - short_, Diamond);
+        missions().instantFinishMission(MapType::Map1, building);
+        frames(1);
+        EXPECT_EQ(fleet().isVehicleWorking(van), drivesOn) << short_;
+        EXPECT_EQ(hub().diamonds(), vanPrice - short_);
+        EXPECT_THAT(log.errors, testing::IsEmpty());
+        finish(van);
+        EXPECT_FALSE(fleet().isVehicleWorking(van));
+    }
 }
 
 TEST_F(Jobs, JobsAreListedByTheirDates) {

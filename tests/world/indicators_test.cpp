@@ -117,6 +117,49 @@ TEST_F(Indicators, TheUpgradeBarsAndMarkFollowTheStock) {
     EXPECT_TRUE(part(WheatFarm, "go_upgradeIcon").isActive());
 }
 
+TEST_F(Indicators, EachStateShowsItsMarksItsBarAndItsLabel) {
+    struct Seen {
+        bool icon, bar, idle, running, upgradeMark;
+        float filled;
+        std::string label;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto seen = [](BuildingType type) {
+        const auto& bar = *building(type).stateDisplay->node().findNode("progress_mission")->get<ui::ProgressBar>();
+        return Seen{part(type, "img_product").isActive(),
+                    bar.node().isActive(),
+                    part(type, "go_rss").isActive(),
+                    part(type, "go_running").isActive(),
+                    part(type, "go_upgradeIcon").isActive(),
+                    bar.getValue(),
+                    bar.label->getKey()};
+    };
+    hub().addExp(hub().getLvExp(6), false);
+    for (const BuildingType farm : {EggFarm, MilkFarm, SugarFarm, TaxOffice}) buy(farm);
+    const ProductType wheat = products().getProductProfile(WheatFarm, Map1)->type;
+    const ProductType tax = products().getProductProfile(TaxOffice, Map1)->type;
+    ASSERT_TRUE(VehiclesController::Instance->collectResources(idleTruckFor(tax), TaxOffice));
+
+    // A home whose mission is over and whose upgrade the player can pay for.
+    const BuildingType home = firstMission().bulidingType;
+    firstMission().missionType = BuildingMissionType::None;
+    hub().addCurrency(9999, city().getCurrencyToUpgrade(Map1, home)->type);
+    city().getBuildingData(Map1, home)->upgradeReqs = {{wheat, 1}};
+    products().addProductsOwned(wheat, 1);
+    wait(1);
+    for (const BuildingType type : {WheatFarm, TaxOffice, home}) building(type).stateDisplay->setBtn();
+
+    ASSERT_EQ(stateOf(home), State::Normal_UpgradeOnly);
+    EXPECT_EQ(seen(home), (Seen{false, true, false, false, true, 0, "upgrade"}));
+    EXPECT_EQ(stateOf(TaxOffice), State::Normal_Tax);
+    EXPECT_EQ(seen(TaxOffice), (Seen{true, true, false, true, false, 1, "tax"}));
+    ASSERT_EQ(stateOf(WheatFarm), State::Normal_Resource);
+    EXPECT_EQ(seen(WheatFarm), (Seen{true, true, true, false, false, 1, "Wheat"}));
+    ASSERT_TRUE(VehiclesController::Instance->collectResources(idleTruckFor(wheat), WheatFarm));
+    wait(1);
+    EXPECT_EQ(seen(WheatFarm), (Seen{true, true, false, true, false, 1, "Wheat"}));
+}
+
 TEST_F(Indicators, TheWarehouseOpensWithARecipeAndShowsEachFinishedGoodOnce) {
     EXPECT_EQ(stateOf(Warehouse), State::None);
     auto& factory = *ManufactureController::Instance;
@@ -128,6 +171,9 @@ TEST_F(Indicators, TheWarehouseOpensWithARecipeAndShowsEachFinishedGoodOnce) {
     EXPECT_EQ(stateOf(Warehouse), State::Normal_Special);
     EXPECT_EQ(building(Warehouse).stateDisplay->node().getAllInChildren<StateBuildingCompleteProductIndicator>().size(),
               1u);
+    const auto& name = *part(Warehouse, "progress_mission_label").get<ui::Text>();
+    EXPECT_EQ(name.getKey(), "Warehouse");
+    EXPECT_FALSE(name.node().isActive()) << "the panel says it";
 
     UnlockNewManufactureIndicator& news = *building(Warehouse).unlockNewManufactureIndicator;
     BuildingUpgradeSet::OnUnlockedNewManufacture(ProductType::Flour);

@@ -62,19 +62,30 @@ TEST_F(Traffic, CarsComeFromLevelTwoUpToTheCapOfTheLevelAndLeaveAMapThatIsLeft) 
     EXPECT_EQ(carsOn(MapType::Map1), 0);
 }
 
-TEST_F(Traffic, CarsComeAndGoWithoutALineInTheLog) {
+TEST_F(Traffic, CarsLogTheirComingTheCountOutAndEachChangeOfState) {
     firstMap().appear_auto_time_min = firstMap().appear_auto_time_max = 5;
     restart();
     reachLevel(3);
-    wait(5);
     log.clear();
-    int most = 0;
-    for (int second = 0; second < 60; ++second) {
-        wait(1);
-        most = std::max(most, carsOn(MapType::Map1));
+    wait(60);
+    ASSERT_GT(log.count("Generate auto vehicle"), 1);
+
+    // Each car that comes or goes logs how many are out then.
+    constexpr std::string_view CountLine = "Map1 auto vehicles: ";
+    std::vector<int> counts{0};
+    for (const std::string& line : log.lines)
+        if (line.starts_with(CountLine)) counts.push_back(std::stoi(line.substr(CountLine.size())));
+    int gone = 0;
+    for (std::size_t i = 1; i < counts.size(); ++i) {
+        EXPECT_EQ(std::abs(counts[i] - counts[i - 1]), 1) << i;
+        gone += counts[i] < counts[i - 1];
     }
-    ASSERT_GT(most, 1);
-    EXPECT_THAT(log.lines, testing::IsEmpty()) << "an untouched city writes nothing";
+    EXPECT_GT(gone, 0);
+    EXPECT_EQ(counts.back(), carsOn(MapType::Map1));
+
+    for (const char* change : {"WaitForStart -> Moving", "Moving -> EndJourney", "EndJourney -> Idle"})
+        EXPECT_TRUE(log.has(std::string(" action state: ") + change)) << change;
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(Traffic, NeverDrawsFromTheGeneratorOfTheRules) {

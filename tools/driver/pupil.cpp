@@ -67,7 +67,7 @@ void Pupil::workOnOrders() {
     if (!hub().canFollow() || hub().playerLv() >= TutorialController::TownLevel) return;
     for (const VehicleJobData* job : fleet().getWaitForCompleteJobs(VehicleJobType::None))
         if (const ProductProfile* load = goods().getProductProfile(job->building, job->map))
-            return useSource(load->type, "btn_unload");
+            return useSource(load->type, true);
     int row = 0;
     for (const auto& [ID, mission] : missions().getAllMissionData())
         if (missions().isWorkingOnMission(mission) && workOn(mission, row++)) return;
@@ -87,7 +87,7 @@ bool Pupil::workOn(const BuildingMissionData& mission, int row) {
         return true;
     }
     tapSoon("btn_go", row);
-    tapSoon("btn_dispatch");
+    sendTruck();
     tapSoon("btn_close");
     return true;
 }
@@ -96,7 +96,7 @@ bool Pupil::fetch(ProductType good) {
     if (!engine::contains(goods().getMissionableProductsUnlocked(), goods().getProductProfile(good))) return false;
     if (goods().getProductProfile(good)->canManufacture) return make(good);
     if (fleet().isAnySubVehiclesCollecting(good)) return false;
-    useSource(good, "btn_dispatch");
+    useSource(good, false);
     return true;
 }
 
@@ -114,7 +114,7 @@ bool Pupil::make(ProductType good) {
     return true;
 }
 
-void Pupil::useSource(ProductType good, const std::string& button) {
+void Pupil::useSource(ProductType good, bool unload) {
     int card = 0;
     for (const BuildingData* source :
          city().getBoughtAndBuyableBuildingsSorted(BulidingFunctionCategory::RawResource)) {
@@ -123,8 +123,17 @@ void Pupil::useSource(ProductType good, const std::string& button) {
     }
     tapSoon("btn_rssList");
     tapSoon("btn_go", card);
-    tapSoon(button);
+    unload ? tapSoon("btn_unload") : sendTruck();
     tapSoon("btn_close");
+}
+
+void Pupil::sendTruck() {
+    for (double waited = 0; waited < PagePatience && !canTap("btn_vehicle"); waited += Glance) rig.wait(Glance);
+    for (int row = 0; !canTap("btn_dispatch") && canTap("btn_vehicle", row); ++row) {
+        hand.tap("btn_vehicle", row);
+        rig.wait(Glance);
+    }
+    tapSoon("btn_dispatch");
 }
 
 } // namespace driver

@@ -27,7 +27,10 @@ private:
     bool workOn(const haulton::BuildingMissionData& mission, int row);
     bool fetch(haulton::ProductType good);
     bool make(haulton::ProductType good);
-    void useSource(haulton::ProductType good, const std::string& button);
+    // At a source, sends a truck, or unloads the one that is back.
+    void useSource(haulton::ProductType good, bool unload);
+    // Taps the first row whose truck can go, then Send.
+    void sendTruck();
 
     Rig& rig;
     Hand hand;

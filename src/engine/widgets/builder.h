@@ -148,6 +148,15 @@ private:
     Widget* parent;
 };
 
+// Makes rows and cards from a template: a Part with a public build(ui::Builder&).
+struct PkUIEngine {
+    // Grows the list to the target with new copies under the parent, in order. It never removes or
+    // hides one: the caller shows the first ones it fills and hides the rest.
+    template <class Part> static void genBtnPool(std::vector<Part*>& list, std::size_t targetAmount, Widget& parent) {
+        while (list.size() < targetAmount) list.push_back(Builder(parent).part<Part>("item"));
+    }
+};
+
 // The rows or cards of a list, made as they are needed and then used again:
 //     rows.in(b.scroll("list").column());                                    // in build
 //     rows.show(trucks, [](TruckRow& row, const Truck& truck) { row.set(truck); });
@@ -157,16 +166,15 @@ public:
 
     // Shows that many and hides the rest.
     void resize(std::size_t count) {
-        while (used < count) add();
+        if (count > parts.size()) PkUIEngine::genBtnPool(parts, count, *holder);
+        for (; used < count; ++used) parts[used]->setActive(true);
         while (used > count) parts[--used]->setActive(false);
     }
     void clear() { resize(0); }
     // Shows one more.
     Part& add() {
-        if (used == parts.size()) parts.push_back(Builder(*holder).part<Part>("item"));
-        Part& part = *parts[used++];
-        part.setActive(true);
-        return part;
+        resize(used + 1);
+        return *parts[used - 1];
     }
     template <class Items, class Fill> void show(Items&& items, Fill fill) {
         resize(std::size(items));

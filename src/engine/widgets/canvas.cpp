@@ -14,6 +14,8 @@ engine::RunLocal<Canvas> theCanvas;
 
 // How far badges, tails and the like may reach out of a widget that is itself out of view.
 constexpr float Overhang = 80;
+// How far under something solid a widget that fades there is gone.
+constexpr float FadeDepth = 40;
 
 Vec2 screenSize() {
     return glm::max(Vec2(engine::screen().size), Vec2(1));
@@ -23,11 +25,6 @@ Vec2 screenSize() {
 
 Canvas& canvas() {
     return *theCanvas;
-}
-
-float CanvasScaler::match() const {
-    const Vec2 scales = screenSize() / referenceResolution;
-    return scales.y <= scales.x * 1.001f ? 1 : 0;
 }
 
 float CanvasScaler::pixelsPerUnit() const {
@@ -82,6 +79,11 @@ void Canvas::paint(Widget& widget, Transform outer, Painter& painter) {
 
     const float alpha = painter.alpha;
     painter.alpha *= std::min(widget.alpha, 1.f);
+    if (widget.fadesUnder) painter.alpha *= clearance(mapRect(own, widget.bounds()), *widget.fadesUnder);
+    if (painter.alpha <= 0) {
+        painter.alpha = alpha;
+        return;
+    }
     painter.transform = own;
     widget.paint(painter);
     if (widget.clipsChildren) painter.clip = mapRect(own, widget.clipBounds()).clipped(clip);
@@ -91,6 +93,29 @@ void Canvas::paint(Widget& widget, Transform outer, Painter& painter) {
     painter.transform = own;
     widget.paintOverChildren(painter);
     painter.alpha = alpha;
+}
+
+float Canvas::clearance(const Rect& pixels, Layer under) {
+    Solids& cached = solids[static_cast<std::size_t>(under)];
+    if (const int frame = engine::time().frameCount; std::exchange(cached.frame, frame) != frame) {
+        cached.rects.clear();
+        for (Widget* root : roots)
+            if (root->layer() == under) collectSolids(*root, transform(), cached.rects);
+    }
+    float depth = 0;
+    for (const Rect& solid : cached.rects)
+        if (const Rect overlap = pixels.clipped(solid); !overlap.isEmpty())
+            depth = std::max(depth, std::min(overlap.size.x, overlap.size.y));
+    return 1 - glm::smoothstep(0.f, FadeDepth * scaler.pixelsPerUnit(), depth);
+}
+
+// The outermost that paint a ground of their own; what lies on them is covered by them.
+void Canvas::collectSolids(Widget& widget, const Transform& outer, std::vector<Rect>& found) {
+    if (widget.alpha <= 0) return;
+    const Transform own = widget.transformWithin(outer);
+    if (widget.skin.fill.a > 0) return found.push_back(mapRect(own, widget.bounds()));
+    const Transform inner = widget.transformForChildren(own);
+    for (Widget* child : widget.children()) collectSolids(*child, inner, found);
 }
 
 void Canvas::visit(const Visitor& visitor) {

@@ -2,6 +2,8 @@
 
 #include "engine/widgets/widget.h"
 
+#include <array>
+
 namespace engine {
 struct Pointer;
 }
@@ -11,13 +13,14 @@ namespace ui {
 class Control;
 class ScrollView;
 
-// Fits the reference size to a screen. The canvas is never smaller than that, so it grows in one
-// direction: sideways on a wide screen, downwards on a tall one.
+// Fits the reference size to a screen by matching its width, its height or a blend of the two; the
+// canvas then grows or shrinks in the other direction.
 struct CanvasScaler {
     Vec2 referenceResolution{1920, 1080};
-
     // 1 when the height is matched, 0 when the width is.
-    float match() const;
+    float matchWidthOrHeight = 0;
+
+    float match() const { return matchWidthOrHeight; }
     float pixelsPerUnit() const;
     Vec2 canvasSize() const;
 };
@@ -42,6 +45,9 @@ public:
     Widget* widgetAt(Vec2 pixel);
     // The control that would respond there, if any.
     Control* controlAt(Vec2 pixel);
+    // 1 while a rectangle of pixels is clear of what a layer draws solid, falling to 0 as it reaches
+    // further under.
+    float clearance(const Rect& pixels, Layer under);
 
 private:
     friend class Widget;
@@ -66,8 +72,16 @@ private:
     void continueTouch(engine::Pointer& pointer);
     void endTouch(engine::Pointer& pointer);
     void turnWheel();
+    void collectSolids(Widget& widget, const Transform& outer, std::vector<Rect>& found);
+
+    // Of a layer, in pixels, as they stood in a frame.
+    struct Solids {
+        int frame = -1;
+        std::vector<Rect> rects;
+    };
 
     std::vector<Widget*> roots;
+    std::array<Solids, static_cast<std::size_t>(Layer::System) + 1> solids;
     std::optional<Touch> touch;
     int language = 0;
 };

@@ -33,6 +33,7 @@ Widget* Canvas::hit(Widget& widget, const Transform& outer, Vec2 pixel) {
     // A view that has only just begun to fade in already takes its taps.
     if (widget.ignoresInput || (widget.alpha <= 0 && !widget.layer())) return nullptr;
     const Transform own = widget.transformWithin(outer);
+    if (widget.fadesUnder && clearance(mapRect(own, widget.bounds()), *widget.fadesUnder) <= 0) return nullptr;
     const Vec2 point = unmapPoint(own, pixel);
     if (widget.clipsChildren && !widget.clipBounds().contains(point)) return nullptr;
     const Transform inner = widget.transformForChildren(own);

@@ -29,6 +29,9 @@ public:
     bool ignoresInput = false; // pointers pass through it and its children
     bool interactive = true;   // when false, no control inside it responds
     bool clipsChildren = false;
+    // Fades out, and takes no taps, as it slides under what a later layer draws solid: a bubble over
+    // the city under the HUD's buttons, say.
+    std::optional<Layer> fadesUnder;
     // Keeps a floating widget's pivot on a pixel that moves, such as a point of the city.
     std::function<Vec2()> pin;
 

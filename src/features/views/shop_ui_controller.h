@@ -33,11 +33,14 @@ public:
     // Where rewards fly to, and what lights up when they land. Null until the shop has been shown.
     engine::Node *rt_coins = nullptr, *rt_diamonds = nullptr, *rt_keys = nullptr;
     engine::Node *eff_coins = nullptr, *eff_diamonds = nullptr, *eff_keys = nullptr;
+    // The box that the player last paid for here, whose kind the draw-result page opens; null before the first.
+    const VehicleDrawProfile* currentDrawVehicleProfile = nullptr;
 
     void build(ui::Builder& b);
     bool isOpened() const { return view->isShown(); }
     void closeShop();
     void redirectTo(ShopPageType page);
+    const VehicleDrawProfile* getCurrentVehicleDrawProfile() const { return currentDrawVehicleProfile; }
 
     void updatePageState();
     void updateDriverPage(bool withAnimation);

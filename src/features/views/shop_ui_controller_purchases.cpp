@@ -99,6 +99,7 @@ void ShopUIController::clickedDrawVehicle(const VehicleDrawProfile& profile) {
 void ShopUIController::drawVehicle(const VehicleDrawProfile& profile) {
     if (VehicleDrawController::Instance->hasEnoughCurrency(profile)) {
         VehicleDrawController::Instance->draw(profile, VehicleDrawSource::Box, false);
+        currentDrawVehicleProfile = &profile;
         updateTopBar();
         return AppAudioController::playSFX("draw_vehicle");
     }

@@ -48,8 +48,7 @@ void EventMissionSet::updateInfo(bool withAnimation) {
     if (claimed || !isActiveAndEnabled()) return;
     stopTimer();
     Events::Products mostValuable;
-    if (events().isInWaitForStart(Map, _currentSlot) &&
-        !events().isMissionValueSmokeTestPassed(Map, _currentSlot, mostValuable))
+    if (!events().isMissionValueSmokeTestPassed(Map, _currentSlot, mostValuable))
         showPanel(go_forceUnlockMore);
     else if (isOpen())
         showUnlocked();

@@ -121,6 +121,8 @@ void EventMissionSet::disableBtn() {
     stopTimer();
     uiBtn_claim_normal->setEnabled(false);
     uiBtn_claim_double->setEnabled(false);
+    // Until the rewards have landed, which closes the popup.
+    EventMissionPopupInfo::Instance->enableCloseBtn(false);
 }
 
 void EventMissionSet::showDoubleVFX() {

@@ -13,13 +13,15 @@ void ListingPopup::onCreate() {
 void ListingPopup::openPopup() {
     if (!popup) {
         popup = &node().addChild(name, false).add<ui::Popup>([this](ui::Builder& b) {
-            b.frame({.size = size, .title = title, .onClose = [this] { closePopup(); }}, [&] { buildList(b); });
+            uiBtn_close = b.frame({.size = size, .title = title, .onClose = [this] { closePopup(); }}, [&] {
+                               buildList(b);
+                           }).close;
         });
         popup->destroyWhenHidden = false;
-        popup->hideOnBackdropClick = true;
         popup->ensureBuilt();
     }
     if (popup->isShown()) return;
+    enableCloseBtn(true);
     PopupUIController::Instance->uiOpen(popup, true);
     popup->show();
     updateInfo();
@@ -27,6 +29,11 @@ void ListingPopup::openPopup() {
 
 void ListingPopup::closePopup() {
     if (popup) popup->hide();
+}
+
+void ListingPopup::enableCloseBtn(bool on) {
+    uiBtn_close->setEnabled(on);
+    popup->hideOnBackdropClick = on;
 }
 
 } // namespace haulton

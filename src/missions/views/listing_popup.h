@@ -11,8 +11,11 @@ public:
     ListingPopup(const char* popupName, const char* titleKey, ui::FrameSize frameSize = ui::FrameSize::WideDialog)
         : name(popupName), title(titleKey), size(frameSize) {}
 
+    // Enables the close button again.
     void openPopup();
     void closePopup();
+    // While the close button is off, neither it nor the backdrop closes the popup.
+    void enableCloseBtn(bool on);
 
 private:
     void onCreate() override;
@@ -22,6 +25,7 @@ private:
     const char *name, *title;
     ui::FrameSize size;
     ui::Popup* popup = nullptr;
+    ui::Button* uiBtn_close = nullptr;
 };
 
 } // namespace haulton

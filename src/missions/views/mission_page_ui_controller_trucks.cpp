@@ -164,11 +164,6 @@ void MissionPageUIController::updateVehicleList() {
     auto& rows = list_missionVehicleBtn;
     rows.show(std::span(listedTrucks).first(std::min(rowLimit, listedTrucks.size())),
               [this](MissionPageVehicleBtn& row, const SubVehicleData* truck) { row.setBtn(*truck, *buildingData); });
-
-    // The best free truck starts out selected, so that sending it takes one tap.
-    if (std::ranges::any_of(rows, &MissionPageVehicleBtn::isSelected)) return;
-    const auto best = std::ranges::find_if(rows, &MissionPageVehicleBtn::canDispatch);
-    if (best != rows.end()) (*best)->enableDispatchBtn(true);
 }
 
 void MissionPageUIController::updateWording() {

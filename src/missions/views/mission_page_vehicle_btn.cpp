@@ -119,9 +119,8 @@ const ProductProfile& MissionPageVehicleBtn::cargo() const {
                       : *products.getProductProfile(buildingMissionData->inputType);
 }
 
+// What a trip of this truck would bring here now, whatever the truck is doing.
 std::string MissionPageVehicleBtn::loadText(int capacity) const {
-    if (!isIdle())
-        return std::to_string(VehiclesController::Instance->getVehicleJobData(subVehicleData->subID).deliveryAmount);
     if (BuildingsController::Instance->isBuildingCurrency(buildingData->mapType, buildingData->bulidingType))
         return std::to_string(TaxController::Instance->computeTax(buildingData->mapType));
     if (isSource()) return std::to_string(capacity);
@@ -139,7 +138,7 @@ void MissionPageVehicleBtn::updateBtnInfo() {
     go_speed->setActive(!carriesGoods);
     if (carriesGoods) {
         img_product->setSprite(cargo().icon);
-        tmp_cap->setKey(isIdle() ? "truckRow_load" : working ? "empty" : "truckRow_back", loadText(level.capacity));
+        tmp_cap->setKey("truckRow_load", loadText(level.capacity));
     } else {
         tmp_speed_amount->setText(fmt::format("+{0:.7g}%", level.speedUp * 100));
         UIController::updateTime(vehicles.getTimeForMission(*buildingMissionData), *tmp_speed_needTime, "", false);
@@ -159,7 +158,10 @@ void MissionPageVehicleBtn::updateBtnState() {
     go_finish->setActive(finished);
     tmp_idleHint->setKey(isOutOfStock() ? "truckRow_findGoods" : "truckRow_select");
     enableDispatchBtn(isSelected() && canDispatch());
-    if (finished) go_finish->setIcon(cargo().icon);
+    if (finished) {
+        go_finish->setIcon(cargo().icon);
+        go_finish->caption->setKey("truckRow_unload", std::to_string(job.deliveryAmount));
+    }
     if (working) updateCountdown();
 }
 

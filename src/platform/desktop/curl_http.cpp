@@ -54,8 +54,7 @@ public:
     HttpResponse perform(const std::stop_token& stop) {
         if (!easy || !multi) return {.error = curl().easy_strerror(CURLE_FAILED_INIT)};
         const CURLcode result = configure() ? run(stop) : CURLE_BAD_FUNCTION_ARGUMENT;
-        if (result != CURLE_OK)
-            return {.error = curl().easy_strerror(result), .timedOut = result == CURLE_OPERATION_TIMEDOUT};
+        if (result != CURLE_OK) return {.error = curl().easy_strerror(result)};
 
         long status = 0;
         const char* finalURL = nullptr;

@@ -1,5 +1,6 @@
 #include "services/views/preview_controller.h"
 
+#include "engine/scene/engine.h"
 #include "engine/widgets/image.h"
 #include "platform/camera.h"
 #include "platform/services.h"
@@ -55,8 +56,13 @@ void PreviewController::fitPicture() {
     rawimg->node().rotation = glm::angleAxis(glm::radians(static_cast<float>(degrees)), engine::Vec3(0, 0, 1));
     rawimg->node().scale.y = camera().isMirroredVertically() ? -1.f : 1.f;
 
+    // A phone's camera gives a wide picture, which stands on its side on a tall screen: there the
+    // smaller ratio, swapped below, is the picture's own shape. An image draws its picture whole,
+    // so a shape that is not the picture's only makes it smaller.
     const auto [shorter, longer] = std::minmax(shown->width, shown->height);
-    const float width = sizeDeltaY * static_cast<float>(longer) / static_cast<float>(shorter);
+    const float wide = static_cast<float>(longer) / static_cast<float>(shorter);
+    const bool isLandscape = engine::screen().size.x > engine::screen().size.y;
+    const float width = sizeDeltaY * (isLandscape ? wide : 1 / wide);
     const bool onItsSide = degrees % 180 != 0;
     rawimg->changeLayout().size = onItsSide ? ui::Vec2(sizeDeltaY, width) : ui::Vec2(width, sizeDeltaY);
 }

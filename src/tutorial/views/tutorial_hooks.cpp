@@ -59,6 +59,7 @@ constexpr Hook Hooks[] = {
     {"tutorial_openBuilding", openBuilding<false>},
     {"tutorial_openUpgrades", openBuilding<true>},
     {"tutorial_openCowAbattoir", open<&Shell::tutorial_openCowAbattoir>},
+    {"text1", open<&Shell::text1>},
     {"tutorial_openResidence1", open<&Shell::tutorial_openResidence1>},
     {"tutorial_openTax", open<&Shell::tutorial_openTax>},
     {"tutorial_openWarehouse", open<&Shell::tutorial_openWarehouse>},

@@ -5,6 +5,7 @@
 #include "engine/world3d/camera.h"
 #include "engine/world3d/mesh_renderer.h"
 #include "engine/world3d/stage.h"
+#include "features/views/shop_ui_controller.h"
 #include "services/app_audio_controller.h"
 #include "vehicles/vehicle_profile.h"
 #include "vehicles/views/draw_page_animation_controller.h"
@@ -94,8 +95,14 @@ std::string DrawVehiclesResult3DController::genBoxModel() const {
         return getModel(showroom.list_fragmentDraw3DProfile, &DrawFragment3DProfile::rank,
                         page().getCurrentFragPurchase()->rank);
     if (!showsTruck()) return {};
-    const bool isTutorial = page().getVehicleDrawSource() == VehicleDrawSource::Tutorial;
-    if (const VehicleDrawProfile* draw = page().getVehicleDrawProfile(); draw || isTutorial)
+    const VehicleDrawSource source = page().getVehicleDrawSource();
+    const bool isTutorial = source == VehicleDrawSource::Tutorial;
+    const VehicleDrawProfile* draw = page().getVehicleDrawProfile();
+    // A bought box is the kind that the shop last sold.
+    if (const VehicleDrawProfile* sold = ShopUIController::Instance->currentDrawVehicleProfile;
+        source == VehicleDrawSource::Box && sold)
+        draw = sold;
+    if (draw || isTutorial)
         return getModel(showroom.list_vehicleDraw3DProfile, &DrawVehicle3DProfile::drawRank,
                         isTutorial ? VehicleDrawRank::N : draw->rank);
     return getModel(showroom.list_vehicleRank3DProfile, &DrawVehicleByRank3DProfile::rank,

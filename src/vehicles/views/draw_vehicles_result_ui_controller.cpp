@@ -84,9 +84,27 @@ void DrawVehiclesResultUIController::updateDrawFragResult(const std::string& id,
            ._currentFragPurchase = &fragPurchase});
 }
 
+void DrawVehiclesResultUIController::Result::overwriteWith(const Result& newer) {
+    _currentDrawType = newer._currentDrawType;
+    if (newer._currentDrawType == DrawResultType::Vehicle) {
+        _drawResultVehicleProfile = newer._drawResultVehicleProfile;
+        _vehicleDrawSource = newer._vehicleDrawSource;
+        _drawProfile = newer._drawProfile;
+    } else if (newer._currentDrawType == DrawResultType::Fragment) {
+        _currentFragID = newer._currentFragID;
+        _currentFragAmount = newer._currentFragAmount;
+        _currentFragPurchase = newer._currentFragPurchase;
+        fragsLanded = newer.fragsLanded;
+    }
+}
+
+bool DrawVehiclesResultUIController::Result::hasFragsOnTheirWay(const std::string& ID) const {
+    return _currentDrawType == DrawResultType::Fragment && _currentFragID == ID && !fragsLanded;
+}
+
 void DrawVehiclesResultUIController::store(Result result) {
     if (!isOpening()) {
-        current = std::move(result);
+        current.overwriteWith(result);
         return;
     }
     waiting.push_back(std::move(result));
@@ -135,7 +153,7 @@ void DrawVehiclesResultUIController::updateFrag(FragmentRank rank) {
     if (!isOpening()) return;
     const std::string& ID = VehiclesController::UpgradeFragName(rank);
     const auto onItsWay = [&](const Result& result) {
-        return result._currentFragID == ID && !result.fragsLanded ? result._currentFragAmount : 0;
+        return result.hasFragsOnTheirWay(ID) ? result._currentFragAmount : 0;
     };
     int count = FragmentController::Instance->getFrags(ID) - onItsWay(current);
     for (const Result& result : waiting) count -= onItsWay(result);
@@ -144,7 +162,7 @@ void DrawVehiclesResultUIController::updateFrag(FragmentRank rank) {
 
 // The light takes the colour of what was in the box.
 void DrawVehiclesResultUIController::lightUp() {
-    const auto rank = current._drawResultVehicleProfile
+    const auto rank = current._currentDrawType == DrawResultType::Vehicle
                           ? static_cast<std::size_t>(current._drawResultVehicleProfile->rank)
                           : static_cast<std::size_t>(FragmentController::Instance->getRank(current._currentFragID));
     glow->color = theme::RankColors[rank];
@@ -203,7 +221,7 @@ void DrawVehiclesResultUIController::ui_clicked_collect() {
     if (waiting.empty()) {
         ui::sendEvent("event_drawResultcollect");
     } else {
-        current = std::move(waiting.front());
+        current.overwriteWith(waiting.front());
         waiting.pop_front();
         takeEvent_startedPage();
         takeEvent_openedPage();

@@ -65,6 +65,10 @@ private:
         int _currentFragAmount = 0;
         const FragPurchase* _currentFragPurchase = nullptr;
         bool fragsLanded = false;
+
+        // Keeps the fields of the other kind as they were.
+        void overwriteWith(const Result& newer);
+        bool hasFragsOnTheirWay(const std::string& ID) const;
     };
 
     void onCreate() override;

@@ -83,7 +83,8 @@ void Turntable::autoRotate() {
         .onComplete([this] { autoRotate(); });
 }
 
-// The near side goes with the finger.
+// The near side goes with the finger: a yaw that grows turns the stand anticlockwise seen from above,
+// which carries its side that faces the camera to the right.
 void Turntable::onInputDone(engine::Vec2 delta) {
     if (!released) return;
     stopOwnTweens();

@@ -48,7 +48,8 @@ void TrafficManager::onEnable() {
 }
 
 void TrafficManager::onVehicleDisappeared(Vehicle* vehicle) {
-    if (dynamic_cast<AutoDrivenVehicle*>(vehicle) && vehicle->workingMap() == mapType) --_autoVehiclesOnMap;
+    if (!dynamic_cast<AutoDrivenVehicle*>(vehicle) || vehicle->workingMap() != mapType) return;
+    engine::log::info("{0} auto vehicles: {1}", mapType, --_autoVehiclesOnMap);
 }
 
 const TrafficSimulationProfile* TrafficManager::getProfile() const {
@@ -84,10 +85,11 @@ engine::Routine TrafficManager::generateSpecialVehicles() {
     }
 }
 
-// Unlogged, as the cars come and go every few seconds, also in a game that nobody touches.
 void TrafficManager::generateAutoVehicle() {
+    engine::log::info("Generate auto vehicle");
     const std::string& key = noise().pick(settings.auto_IDs);
     dispatchVehicle(key, noise().range(settings.appear_auto_time_min, settings.appear_auto_time_max), false);
+    engine::log::info("{0} auto vehicles: {1}", mapType, _autoVehiclesOnMap);
 }
 
 bool TrafficManager::generateSpecialVehicle() {

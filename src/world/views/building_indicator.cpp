@@ -20,8 +20,13 @@ namespace {
 
 constexpr float clickMoveThreshold = 100; // pixels, squared
 
-// Fades out as it slides under the HUD's counters, whose numbers its own would muddle.
+// Fades out as it slides under the HUD's buttons, and near the counters, whose numbers its own would
+// muddle.
 class Holder : public ui::Widget {
+public:
+    Holder() { fadesUnder = ui::Layer::Hud; }
+
+private:
     void paint(ui::Painter& painter) override {
         constexpr float GoneAt = 135, WholeAt = 185; // canvas units from the top to its tip
         const float tip = ui::mapPoint(painter.transform, bounds().end()).y / ui::canvas().scaler.pixelsPerUnit();

@@ -31,10 +31,13 @@ private:
     // How one of the normal states looks.
     struct Look {
         engine::Sprite icon;
-        // A key.
+        // A key, which the bar carries.
         std::string label;
         engine::Color color = theme::Ivory;
-        bool running = false, upgradeMark = false;
+        // How full the bar is; without one, the bar and its label are hidden.
+        std::optional<float> progress;
+        engine::Color bar = theme::Green;
+        bool running = false, upgradeMark = false, idle = false;
     };
 
     void onEnable() override;
@@ -58,7 +61,8 @@ private:
     int refreshAskedInFrame = -1;
 
     ui::Button* bubble = nullptr;
-    engine::Node *go_normal = nullptr, *go_upgrade = nullptr, *go_running = nullptr, *go_upgradeIcon = nullptr;
+    engine::Node *go_normal = nullptr, *go_upgrade = nullptr, *go_running = nullptr, *go_upgradeIcon = nullptr,
+                 *go_rss = nullptr;
     engine::Node* img_new = nullptr;
     ui::Image* img_product = nullptr;
     ui::Text* tmp_info = nullptr;

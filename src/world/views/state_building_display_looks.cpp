@@ -17,9 +17,12 @@ using State = StateBuildingType;
 
 constexpr engine::Color c_rss = theme::Ivory, c_mission = theme::Ivory, c_default = theme::PaleGreen,
                         c_manufactory = theme::PaleBlue, c_tax = theme::PaleGold;
+// The paint of the bar, and of the upgrade mark's ground, by what the building does.
+constexpr engine::Color spr_rss = theme::Blue, spr_mission = theme::Green, spr_tax = theme::Orange;
+constexpr engine::Color spr_rssUpgradeBg = theme::Green, spr_missionUpgradeBg = theme::Blue;
 constexpr float StationRefreshSeconds = 60;
 constexpr std::size_t MaxUpgradeProducts = 3, MaxCompleteProducts = 9, CompleteProductsInARow = 3;
-constexpr auto UpgradeGlyph = "⏫";
+constexpr auto UpgradeGlyph = "⏫", IdleGlyph = "💤";
 
 const UISprites& sprites() {
     return *UISpriteContainer::Instance;
@@ -41,17 +44,18 @@ void StateBuildingDisplay::build(ui::Builder& b) {
     auto made = b.bubble("indicator", [this] { ui_clicked(); });
     bubble = made;
     go_root = made.with([&] {
-        go_normal = b.box().gap(2).column([&] {
+        go_normal = b.box().gap(4).column([&] {
             img_product = b.image("img_product", IconSize).hug();
-            tmp_info = b.text("tmp_info", Caption);
             progressor_progress = b.progressBar("progress_mission");
+            tmp_info = progressor_progress->label;
             rt_completeIndicator = b.grid(1).gap(2).hug();
         });
         auto upgradeGrid = b.grid(2).gap(theme::GapTiny);
         go_upgrade = upgradeGrid;
         list_upgradeIndicator.in(upgradeGrid);
         go_running = mark(b, "go_running", "🚚", theme::Blue, ui::anchor::TopRight);
-        go_upgradeIcon = mark(b, "go_upgradeIcon", UpgradeGlyph, theme::Green, ui::anchor::TopLeft);
+        go_upgradeIcon = mark(b, "go_upgradeIcon", UpgradeGlyph, spr_rssUpgradeBg, ui::anchor::TopLeft);
+        go_rss = mark(b, "go_rss", IdleGlyph, theme::Grey, ui::anchor::BottomRight);
         img_new = b.badge("img_new");
     });
     list_completeIndicator.in(rt_completeIndicator);
@@ -65,7 +69,7 @@ void StateBuildingDisplay::draw() {
     case State::Normal_Special: return showSpecial();
     case State::Normal_UpgradeOnly:
         engine::log::info("display - buildingType: {0}", buildingType);
-        return show({{.glyph = UpgradeGlyph}, "upgrade", c_mission});
+        return show({.label = "upgrade", .color = c_mission, .progress = 0, .bar = spr_mission, .upgradeMark = true});
     case State::Normal_Tax: return showTax();
     case State::Upgrade_Info: return showUpgradeInfo();
     case State::None:
@@ -85,27 +89,43 @@ void StateBuildingDisplay::open(engine::Color color, bool normalSet) {
 void StateBuildingDisplay::show(const Look& look) {
     open(look.color, true);
     img_product->setSprite(look.icon);
-    tmp_info->setActive(!look.label.empty());
-    if (!look.label.empty()) tmp_info->setKey(look.label);
-    progressor_progress->setActive(_currentState == State::Normal_Mission_onGoing);
+    img_product->setActive(bool(look.icon));
+    tmp_info->setKey(look.label);
+    progressor_progress->setActive(look.progress.has_value());
+    progressor_progress->color = look.bar;
+    progressor_progress->setValue(look.progress.value_or(0));
     if (_currentState != State::Normal_Special) rt_completeIndicator->setActive(false);
     go_running->setActive(look.running);
+    go_rss->setActive(look.idle);
     go_upgradeIcon->setActive(look.upgradeMark);
+    go_upgradeIcon->get<ui::Widget>()->skin.fill =
+        _currentState == State::Normal_Resource ? spr_rssUpgradeBg : spr_missionUpgradeBg;
     checkShowNewImg();
 }
 
 void StateBuildingDisplay::showResource() {
     const ProductProfile& product = *ProductsController::Instance->getProductProfile(buildingType, mapType);
-    show({product.icon, engine::enumName(product.type), c_rss,
-          VehiclesController::Instance->isAnySubVehiclesCollecting(product.type),
-          building_state::isUpgradeReady(*_buildingData)});
+    const bool isCollected = VehiclesController::Instance->isAnySubVehiclesCollecting(product.type);
+    show({.icon = product.icon,
+          .label = engine::enumName(product.type),
+          .color = c_rss,
+          .progress = 1,
+          .bar = spr_rss,
+          .running = isCollected,
+          .upgradeMark = building_state::isUpgradeReady(*_buildingData),
+          .idle = !isCollected});
 }
 
 void StateBuildingDisplay::showMission() {
     auto& missions = *BuildingMissionsController::Instance;
     const BuildingMissionData& mission = *missions.getMissionData(mapType, buildingType);
-    show({ProductsController::Instance->getProductProfile(mission.inputType)->icon, "", c_mission,
-          missions.isAnyVehicleOnMission(mission), building_state::isUpgradeReady(*_buildingData)});
+    show({.icon = ProductsController::Instance->getProductProfile(mission.inputType)->icon,
+          .label = "empty",
+          .color = c_mission,
+          .progress = 0,
+          .bar = spr_mission,
+          .running = missions.isAnyVehicleOnMission(mission),
+          .upgradeMark = building_state::isUpgradeReady(*_buildingData)});
     progressor_progress->setCount(mission.inputAmount - missions.getRemainingInputNeeded(mission), mission.inputAmount);
 }
 
@@ -119,7 +139,7 @@ void StateBuildingDisplay::showSpecial() {
         callAfter(StationRefreshSeconds, &StateBuildingDisplay::setBtn);
     }
     const auto products = building_state::completedProducts(*_buildingData);
-    show({icon, "", products.empty() ? c_manufactory : c_default});
+    show({icon, engine::enumName(buildingType), products.empty() ? c_manufactory : c_default});
 
     rt_completeIndicator->setActive(!products.empty());
     if (products.empty()) return;
@@ -141,7 +161,12 @@ void StateBuildingDisplay::showTax() {
         callAfter(left.totalSeconds() + 1, &StateBuildingDisplay::setBtn);
     }
     if ((isDue || isCollected) && TaxController::Instance->computeTax(mapType) >= 1)
-        show({sprites().spr_coins, "tax", c_tax, isCollected});
+        show({.icon = sprites().spr_coins,
+              .label = "tax",
+              .color = c_tax,
+              .progress = 1,
+              .bar = spr_tax,
+              .running = isCollected});
     else if (go_root)
         go_root->setActive(false);
 }
@@ -154,7 +179,7 @@ void StateBuildingDisplay::showUpgradeInfo() {
     if (inputs.empty()) engine::log::warning("May not happen, upgrade input List < 0 in building: {0}", buildingType);
 
     open(building_state::isUpgradeReady(*_buildingData) ? c_default : c_mission, false);
-    for (engine::Node* sign : {go_running, go_upgradeIcon, img_new}) sign->setActive(false);
+    for (engine::Node* sign : {go_running, go_upgradeIcon, go_rss, img_new}) sign->setActive(false);
     const auto price = buildings.getCurrencyToUpgrade(mapType, buildingType);
     const std::size_t shown = std::min(inputs.size(), MaxUpgradeProducts);
     list_upgradeIndicator.resize(shown + (price ? 1 : 0));

@@ -4,12 +4,15 @@
 #include "economy/products_controller.h"
 #include "economy/storage_controller.h"
 #include "engine/assets/localization.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/popup.h"
 #include "platform/camera.h"
 #include "platform/link_opener.h"
 #include "services/app_audio_controller.h"
 #include "services/daily_ads_controller.h"
 #include "services/interstitial_controller.h"
 #include "services/rating_controller.h"
+#include "services/views/preview_controller.h"
 #include "services/views/qr_reader.h"
 #include "services/watch_ad_controller.h"
 #include "ui/ui_controller.h"
@@ -227,6 +230,43 @@ TEST_F(ServiceScreens, TheScannerWaitsForPermissionAndClosingItStopsTheCamera) {
     EXPECT_FALSE(camera->playing);
     EXPECT_EQ(camera->looks, looks);
     EXPECT_THAT(popups(), IsEmpty());
+}
+
+TEST_F(ServiceScreens, TheScannersPictureTakesTheShapeOfTheScreen) {
+    struct TurnedCamera : platform::Camera {
+        bool start() override { return true; }
+        void stop() override {}
+        bool isPlaying() const override { return true; }
+        std::shared_ptr<const platform::CameraFrame> latestFrame() override { return frame; }
+        int rotationDegrees() const override { return degrees; }
+        std::shared_ptr<const platform::CameraFrame> frame;
+        int degrees = 0;
+    };
+    const float high = PreviewController::sizeDeltaY, wide = high * 4 / 3, narrow = high * 3 / 4;
+    const struct {
+        glm::ivec2 screen, picture;
+        int degrees;
+        ui::Vec2 size;
+    } cases[] = {
+        {{1280, 720}, {640, 480}, 0, {wide, high}},   {{1280, 720}, {480, 640}, 0, {wide, high}},
+        {{1280, 720}, {640, 480}, 90, {high, wide}},  {{720, 1280}, {640, 480}, 90, {high, narrow}},
+        {{720, 1280}, {640, 480}, 0, {narrow, high}},
+    };
+    for (const auto& [screen, picture, degrees, size] : cases) {
+        SCOPED_TRACE(testing::Message() << screen.x << " " << picture.x << " " << degrees);
+        rig.options.size = screen;
+        restart();
+        auto* camera = scripted::install<TurnedCamera>(platform::services().camera);
+        camera->frame = std::make_shared<platform::CameraFrame>(
+            platform::CameraFrame{picture.x, picture.y, std::vector<std::uint8_t>(4 * picture.x * picture.y)});
+        camera->degrees = degrees;
+        QRReader::Instance->startReader();
+        wait(1);
+        const engine::Node* shown = ui::PopupDatabase::Instance->node().findNode(QRReader::PopupName);
+        const ui::Vec2 fitted = shown->findNode("img_camera")->get<ui::Image>()->layout().size;
+        EXPECT_NEAR(fitted.x, size.x, 0.01f);
+        EXPECT_NEAR(fitted.y, size.y, 0.01f);
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "economy/fragment_controller.h"
+#include "engine/world3d/camera.h"
+#include "engine/world3d/stage.h"
 #include "features/frag_purchase_controller.h"
+#include "features/views/shop_ui_controller.h"
 #include "ui/shell_test.h"
 #include "vehicles/vehicle_draw_controller.h"
 #include "vehicles/views/draw_vehicles_result_3d_controller.h"
@@ -24,21 +27,41 @@ protected:
         return glm::degrees(std::atan2(front.x, front.z));
     }
 
+    // Across the stage's picture, where the point of the stand's rim that faced the camera at first is now.
+    static float nearRimSeen(engine::Vec3 inStandAxes) {
+        const engine::Node& stand = *DrawVehiclesResult3DController::Instance->node().findNode("stand");
+        const engine::Camera& eye = DrawVehiclesResult3DController::Instance->stage().camera();
+        return eye.worldToScreen(stand.worldPosition() + stand.worldRotation() * inStandAxes).x;
+    }
+    static engine::Vec3 nearRim() {
+        const engine::Node& stand = *DrawVehiclesResult3DController::Instance->node().findNode("stand");
+        const engine::Camera& eye = DrawVehiclesResult3DController::Instance->stage().camera();
+        const engine::Vec3 toEye = eye.node().worldPosition() - stand.worldPosition();
+        return glm::inverse(stand.worldRotation()) * glm::normalize(engine::Vec3(toEye.x, 0, toEye.z));
+    }
+
     void tapAndWait(const std::string& button, double seconds) {
         hand.tap(button);
         wait(seconds);
     }
 };
 
-TEST_F(DrawResult, TheBoxIsThatOfTheDrawOrElseOfTheTrucksRank) {
-    const auto* superRare = VehicleDrawController::Instance->getProfile(VehicleDrawRank::SR, CurrencyType::Diamond);
+TEST_F(DrawResult, ABoughtBoxIsTheShopsLastAndAnyOtherThatOfTheDrawOrElseOfTheTrucksRank) {
+    auto& draws = *VehicleDrawController::Instance;
+    const auto* superRare = draws.getProfile(VehicleDrawRank::SR, CurrencyType::Diamond);
+    const auto* bought = draws.getProfile(VehicleDrawRank::R, CurrencyType::Key);
+    hub().addCurrency(bought->currencyAmount.amount, CurrencyType::Key);
+    ShopUIController::Instance->drawVehicle(*bought);
+    EXPECT_EQ(ShopUIController::Instance->getCurrentVehicleDrawProfile(), bought);
     const std::tuple<VehicleDrawSource, const VehicleDrawProfile*, const char*> cases[] = {
-        {VehicleDrawSource::Box, superRare, "giftBox_sr"},
+        {VehicleDrawSource::Box, nullptr, "giftBox_r"},
+        {VehicleDrawSource::Box, superRare, "giftBox_r"},
+        {VehicleDrawSource::Achievement, superRare, "giftBox_sr"},
         {VehicleDrawSource::Tutorial, superRare, "giftBox_n"},
         {VehicleDrawSource::DailyShop, nullptr, "giftBox_ssr"},
     };
     for (const auto& [source, draw, box] : cases) {
-        gain("truck_goldenRig", source, draw);
+        if (draw || source != VehicleDrawSource::Box) gain("truck_goldenRig", source, draw);
         wait(1);
         EXPECT_TRUE(DrawVehiclesResult3DController::Instance->node().findNode(box)) << box;
         EXPECT_FALSE(sight().find("btn_collect"));
@@ -46,6 +69,30 @@ TEST_F(DrawResult, TheBoxIsThatOfTheDrawOrElseOfTheTrucksRank) {
         tapAndWait("btn_collect", 0.5);
         EXPECT_EQ(sight().state, "Game");
     }
+}
+
+TEST_F(DrawResult, AResultOfOneKindLeavesWhatTheOtherKindLastStored) {
+    const auto* box = VehicleDrawController::Instance->getProfile(VehicleDrawRank::SR, CurrencyType::Diamond);
+    const auto& page = *DrawVehiclesResultUIController::Instance;
+    gain("truck_goldenRig", VehicleDrawSource::Achievement, box);
+    wait(OpeningSeconds);
+    tapAndWait("btn_collect", 0.5);
+    openPack();
+    wait(OpeningSeconds);
+    EXPECT_EQ(page.getResultType(), DrawResultType::Fragment);
+    EXPECT_EQ(page.getCurrentDrawResult()->ID, "truck_goldenRig");
+    EXPECT_EQ(page.getVehicleDrawSource(), VehicleDrawSource::Achievement);
+    EXPECT_EQ(page.getVehicleDrawProfile(), box);
+    const FragPurchase* pack = page.getCurrentFragPurchase();
+    ASSERT_TRUE(pack);
+    tapAndWait("btn_close", 2);
+    tapAndWait("btn_collect", 0.5);
+
+    gain("truck_pickup", VehicleDrawSource::DailyShop);
+    wait(OpeningSeconds);
+    EXPECT_EQ(page.getResultType(), DrawResultType::Vehicle);
+    EXPECT_EQ(page.getVehicleDrawProfile(), nullptr);
+    EXPECT_EQ(page.getCurrentFragPurchase(), pack);
 }
 
 TEST_F(DrawResult, SeveralResultsAreShownInTurnAndLeadBackToWhereThePlayerWas) {
@@ -99,10 +146,13 @@ TEST_F(DrawResult, TheTurntableFollowsTheFingerOnceTheBoxIsOpenAndThenTurnsOn) {
 
     wait(OpeningSeconds);
     const float before = yaw();
+    const engine::Vec3 rim = nearRim();
+    const float rimBefore = nearRimSeen(rim);
     hand.drag({600, 400}, {660, 400});
     wait(1);
     const float rested = yaw();
     EXPECT_NEAR(rested - before, 60, 20);
+    EXPECT_GT(nearRimSeen(rim), rimBefore + 10) << "the near side goes with the finger";
     wait(0.5);
     EXPECT_FLOAT_EQ(yaw(), rested);
     wait(2);
