@@ -19,8 +19,8 @@ struct IAPExtraInfo {
 // is confirmed to the store only once the save holds its grant, and the save remembers the
 // transaction, so that a kill at any moment neither loses it nor pays it twice.
 //
-// Show the connecting popup before calling purchaseProduct: the outcome, which hides it, may come
-// before the call returns.
+// The outcome of purchaseProduct, which hides the connecting popup, may come before the call returns:
+// show that popup before the call, or after it only while isAwaiting says so.
 class IAPController : public engine::Singleton<IAPController> {
 public:
     using ReceiptAction = std::function<void(const platform::StoreProduct&, const std::string& receipt)>;
@@ -50,6 +50,10 @@ public:
                          ReceiptAction successEvent = {}, engine::Action fail = {}, engine::Action cancel = {});
     void purchaseProductByID(const std::string& ID, engine::Action success = {}, ReceiptAction successEvent = {},
                              engine::Action fail = {}, engine::Action cancel = {});
+    // True from the store's being asked for that product until its outcome arrives.
+    bool isAwaiting(const std::string& productIdentifier) const {
+        return !productIdentifier.empty() && pending.id == productIdentifier;
+    }
     int getNumPurchases() const;
     bool HasBoughtAnyIAP() const;
 

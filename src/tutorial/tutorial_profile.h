@@ -8,7 +8,7 @@
 
 namespace haulton {
 
-// Where the guide speaks, so as to hide nothing that matters.
+// Where the guide would rather speak; she stands elsewhere where she would hide what matters there.
 ENGINE_ENUM(GuidePlace, Bottom, Top, Left, Right);
 
 // What a step shows, and what it does for the player.
@@ -39,9 +39,11 @@ struct TutorialProfile {
     // The cut-out is only to be looked at, and a button beside the message moves on.
     bool look = false;
     GuidePlace place = GuidePlace::Bottom;
+    // Taps on the cut-out that reach the target, so that the player does the step; the last also ends it.
+    int passTaps = 0;
 
     ENGINE_FIELDS(step, popupName, callNextWhenClosed, delaySendCloseEvent, sendCloseEvent, startEvents, callEvents,
-                  pinnedHint, pinnedHintsEvents, spr_icon, message, over, target, building, look, place)
+                  pinnedHint, pinnedHintsEvents, spr_icon, message, over, target, building, look, place, passTaps)
 };
 
 } // namespace haulton

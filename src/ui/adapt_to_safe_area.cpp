@@ -16,7 +16,7 @@ void AdaptToSafeArea::update() {
 }
 
 float AdaptToSafeArea::shiftFor(float inset) const {
-    const ui::CanvasScaler& scaler = ui::canvas().scaler;
+    const ui::CanvasScaler& scaler = canvasScaler ? *canvasScaler : ui::canvas().scaler;
     if (inset == 0) return 0;
     if (engine::screen().size.x < engine::screen().size.y)
         engine::log::info("Notch adapter currently supports landscape only");

@@ -2,6 +2,10 @@
 
 #include "engine/scene/component.h"
 
+namespace ui {
+struct CanvasScaler;
+}
+
 namespace haulton {
 
 // Keeps a widget that stands at a side of the screen clear of a notch there.
@@ -10,6 +14,9 @@ public:
     enum class AdaptEdge { Left, Right };
 
     explicit AdaptToSafeArea(AdaptEdge edge) : adaptEdge(edge) {}
+
+    // The game's canvas when null.
+    const ui::CanvasScaler* canvasScaler = nullptr;
 
 private:
     void update() override;

@@ -5,6 +5,7 @@
 #include "features/frag_purchase_controller.h"
 #include "features/promotional_iap_controller.h"
 #include "features/views/shop_ui_controller.h"
+#include "support/scripted_services.h"
 #include "support/wallet_test.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/ui_controller.h"
@@ -61,11 +62,77 @@ TEST_F(FeatureScreens, PayingCoinsRefreshesTheShopsCounter) {
     EXPECT_FALSE(Sight::take().showsText("5777"));
 }
 
+// What was paid shows at once; what was got, when it has flown to its counter.
+TEST_F(FeatureScreens, PayingDiamondsForCoinsShowsTheDiamondsAtOnceAndTheCoinsOnArrival) {
+    hold(1234, Diamond);
+    hold(4321, Coin);
+    openShop(ShopPageType::Coins);
+    tap("btn_convert");
+    EXPECT_THAT(popups(), ElementsAre("uiPopup_getCurrency"));
+    EXPECT_TRUE(Sight::take().showsText("1224"));
+    EXPECT_TRUE(Sight::take().showsText("4321"));
+    tap("btn_close");
+    wait(3);
+    EXPECT_TRUE(Sight::take().showsText("4821"));
+}
+
 TEST_F(FeatureScreens, APurchaseThatFailsAtOnceLeavesNoConnectingPopup) {
     openShop(ShopPageType::Diamonds);
     ShopUIController::Instance->clickedIAP("no.such.product");
     wait(0.5);
     EXPECT_THAT(popups(), ElementsAre("uiPopup_notice"));
+}
+
+// Research has no counter in the shop to fly to, an ad pack without an ad cannot have been offered, and a
+// pack that the store does not price has no price to show.
+TEST_F(FeatureScreens, WhatTheShopHasNothingToShowForShowsNothing) {
+    hold(1000, Coin);
+    const int research = hub().getCurrency(Research);
+    openShop(ShopPageType::Coins);
+    tap("btn_convert", 6);
+    EXPECT_EQ(hub().getCurrency(Research), research + 10);
+    EXPECT_THAT(popups(), IsEmpty());
+
+    for (FragPurchase& pack : data.table<FragPurchase>())
+        if (pack.ID == "F_P_1") pack.price_currency = {Coin, 1'000'000};
+    tap("btn_tabFragment");
+    log.clear();
+    tap("btn_openPack", 1);
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_TRUE(log.has("May not happen"));
+
+    const auto withAds = rig.options.prepare;
+    rig.options.prepare = [&](platform::Services& to) {
+        withAds(to);
+        scripted::install<scripted::Store>(to.store);
+    };
+    restart();
+    openShop(ShopPageType::Diamonds);
+    const Sight sight = Sight::take();
+    const ui::Rect button = sight.find("btn_buyDiamonds")->rect;
+    for (const ui::SeenText& text : sight.texts)
+        EXPECT_TRUE(text.text.empty() || text.rect.clipped(button).size != text.rect.size) << text.text;
+}
+
+// The store is asked first; the popup that waits for its answer comes after, for as long as it waits.
+TEST_F(FeatureScreens, ADiamondPackAsksTheStoreAndThenWaitsForItsAnswer) {
+    struct Asked : scripted::Store {
+        std::vector<std::vector<std::string>> popupsWhenAsked;
+        void purchase(const std::string&) override { popupsWhenAsked.push_back(Sight::take().popups); }
+    };
+    Asked* store = nullptr;
+    const auto withAds = rig.options.prepare;
+    rig.options.prepare = [&](platform::Services& to) {
+        withAds(to);
+        store = scripted::install<Asked>(to.store);
+    };
+    restart();
+    store->OnInitialized();
+    openShop(ShopPageType::Diamonds);
+    tap("btn_buyDiamonds");
+    ASSERT_EQ(store->popupsWhenAsked.size(), 1u);
+    EXPECT_THAT(store->popupsWhenAsked[0], IsEmpty());
+    EXPECT_THAT(popups(), ElementsAre("uiPopup_connecting"));
 }
 
 TEST_F(FeatureScreens, ADriverWhoLacksOnlyGoodsAsksForGoods) {

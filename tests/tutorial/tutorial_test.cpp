@@ -6,8 +6,14 @@
 #include "driver/pupil.h"
 #include "driver/sight.h"
 #include "driver/temporary_folder.h"
+#include "economy/manufacture_controller.h"
 #include "economy/products_controller.h"
+#include "engine/assets/localization.h"
 #include "engine/save/save_file.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/view.h"
 #include "features/views/shop_ui_controller.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
@@ -16,6 +22,7 @@
 #include "tutorial/views/tutorial_parts.h"
 #include "tutorial/views/tutorial_target.h"
 #include "tutorial/views/tutorial_ui_controller.h"
+#include "ui/page.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/ui_controller.h"
 #include "vehicles/views/draw_vehicles_result_ui_controller.h"
@@ -54,25 +61,120 @@ protected:
     driver::Pupil pupil{rig};
 };
 
+std::string describe(const ui::Rect& rect) {
+    return fmt::format("{0:.0f},{1:.0f} {2:.0f}x{3:.0f}", rect.origin.x, rect.origin.y, rect.size.x, rect.size.y);
+}
+
+// The part on screen of the shown widget of that name in the guide's popup; empty when there is none, and
+// when some of it is off the screen.
+ui::Rect guideWidget(std::string_view name) {
+    ui::Rect found;
+    ui::canvas().visit([&](ui::Widget& widget, const ui::Rect& visible) {
+        if (widget.node().name != name) return;
+        for (const ui::Widget* root : ui::canvas().screens())
+            if (root->layer() == ui::Layer::Tutorial && widget.node().isInside(root->node()))
+                found = glm::all(glm::lessThan(widget.pixelRect().size - visible.size, glm::vec2(1))) ? visible
+                                                                                                      : ui::Rect{};
+    });
+    return found;
+}
+
+// What the hand and the speech must leave in sight: the target, the texts on it and beside it, and the
+// title of the page that it is on.
+std::vector<ui::Rect> essentials(const TutorialProfile& step, const ui::Rect& target) {
+    std::vector<ui::Rect> all{target};
+    const ui::View* page = findStage(step);
+    const bool isOnPage = step.over != viewNameOf(SceneState::Game);
+    std::optional<ui::Rect> title;
+    ui::canvas().visit([&](ui::Widget& widget, const ui::Rect& visible) {
+        const auto* text = dynamic_cast<const ui::Text*>(&widget);
+        if (!text || text->getText().empty() || (isOnPage && !widget.node().isInside(page->node()))) return;
+        if (!visible.clipped(target.grown(10)).isEmpty()) all.push_back(visible);
+        if (isOnPage && widget.node().name == "tmp_title" && (!title || visible.origin.y < title->origin.y))
+            title = visible;
+    });
+    if (title) all.push_back(*title);
+    return all;
+}
+
+bool covers(const ui::Rect& a, const ui::Rect& b) {
+    const glm::vec2 shared = a.clipped(b).size;
+    return shared.x > 1 && shared.y > 1;
+}
+
+// What a player reads to choose: the trucks' "Select", and the names and rewards of goods and trucks.
+std::vector<std::pair<std::string, ui::Rect>> namesAndRewardsOnStage(const TutorialProfile& step,
+                                                                     const ui::Rect& target) {
+    std::vector<std::pair<std::string, ui::Rect>> all;
+    const std::string select = engine::Localization::get("truckRow_select");
+    ui::canvas().visit([&](ui::Widget& widget, const ui::Rect& visible) {
+        const auto* text = dynamic_cast<const ui::Text*>(&widget);
+        if (!text || visible.isEmpty() || covers(visible, target) || !widget.node().isInside(findStage(step)->node()))
+            return;
+        const std::string& name = widget.node().name;
+        const bool isNameOrReward = name.find("roduct") != std::string::npos || name.find("ame") != std::string::npos ||
+                                    name.starts_with("tmp_reward");
+        if (isNameOrReward || text->getText() == select) all.emplace_back(name + " " + text->getText(), visible);
+    });
+    return all;
+}
+
+// The buttons and texts of the step's page, or in the city of the HUD, other than the target.
+std::vector<std::pair<std::string, ui::Rect>> othersOnStage(const TutorialProfile& step, const ui::Rect& target) {
+    std::vector<std::pair<std::string, ui::Rect>> all;
+    ui::canvas().visit([&](ui::Widget& widget, const ui::Rect& visible) {
+        const auto* text = dynamic_cast<const ui::Text*>(&widget);
+        const bool shows = dynamic_cast<const ui::Button*>(&widget) || (text && !text->getText().empty());
+        if (shows && !visible.isEmpty() && !covers(visible, target) && widget.node().isInside(findStage(step)->node()))
+            all.emplace_back(widget.node().name, visible);
+    });
+    return all;
+}
+
 TEST_F(Tutorial, EveryStepPointsAtItsTargetAndKeepsItInSightOnEveryScreen) {
-    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {2340, 1080}, {2520, 1080}}) {
-        rig.options.size = size;
-        startAfresh();
-        const engine::DateTime began = clock.now();
-        for (int number = 2; number <= script().lastStep(); ++number) {
-            SCOPED_TRACE(fmt::format("step {0}, {1} wide", number, size.x));
-            if (number == TutorialController::TownStep) learnTheFactory(), reachLevel(5);
-            learn(number);
-            wait(0.6);
-            ASSERT_EQ(step(), number);
-            EXPECT_TRUE(number != 20 || (clock.now() - began).totalMinutes() < 3);
-            const ui::Rect target = findTarget(profile(number));
-            EXPECT_EQ(target.isEmpty(), !hasTarget(profile(number)));
-            const Sight sight = Sight::take();
-            EXPECT_EQ(sight.targets.size(), 1u);
-            EXPECT_TRUE(sight.texts.back().rect.clipped(target).isEmpty()) << sight.texts.back().text;
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1024, 768}, {1200, 720}, {2340, 1080}, {2520, 1080}})
+        for (const int language : {0, 1}) {
+            rig.options.size = size;
+            startAfresh();
+            engine::Localization::select(language);
+            const engine::DateTime began = clock.now();
+            for (int number = 2; number <= script().lastStep(); ++number) {
+                SCOPED_TRACE(fmt::format("step {0}, {1}x{2}, language {3}", number, size.x, size.y, language));
+                if (number == TutorialController::TownStep) learnTheFactory(), reachLevel(5);
+                learn(number);
+                wait(0.6);
+                ASSERT_EQ(step(), number);
+                EXPECT_TRUE(number != 20 || (clock.now() - began).totalMinutes() < 3);
+                const ui::Rect target = findTarget(profile(number));
+                EXPECT_EQ(target.isEmpty(), !hasTarget(profile(number)));
+                const Sight sight = Sight::take();
+                EXPECT_EQ(sight.targets.size(), 1u);
+                const ui::Rect speech = guideWidget("speech"), hand = guideWidget("img_hand");
+                ASSERT_FALSE(speech.isEmpty());
+                const bool isInCity = profile(number).over == viewNameOf(SceneState::Game);
+                for (const auto& [name, rect] : othersOnStage(profile(number), target))
+                    EXPECT_FALSE(isInCity && name.starts_with("btn_") && covers(speech, rect))
+                        << "the speech covers " << name;
+                const ui::View* page = findStage(profile(number));
+                const bool isAside =
+                    profile(number).place == GuidePlace::Left || profile(number).place == GuidePlace::Right;
+                const ui::Rect body = page->body ? page->body->pixelRect() : ui::Rect{};
+                const bool leavesRoom = std::max(body.origin.x, float(size.x) - body.end().x) > size.x / 4.0f;
+                if (isAside && !isInCity && !body.isEmpty() && leavesRoom) {
+                    EXPECT_FALSE(covers(speech, body)) << "the speech covers the page " << describe(body);
+                }
+                if (target.isEmpty()) continue;
+                EXPECT_FALSE(covers(hand, speech));
+                for (const auto& [name, rect] : namesAndRewardsOnStage(profile(number), target))
+                    EXPECT_FALSE(covers(hand, rect)) << "the hand covers " << name;
+                for (const ui::Rect& kept : essentials(profile(number), target)) {
+                    EXPECT_FALSE(covers(speech, kept)) << "the speech covers " << describe(kept);
+                    EXPECT_FALSE(covers(hand, kept))
+                        << "the hand " << describe(hand) << " covers " << describe(kept) << " of " << describe(target);
+                }
+            }
         }
-    }
+    engine::Localization::select(0);
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
@@ -153,10 +255,36 @@ TEST_F(Tutorial, FromTheSavePointOnEveryStepIsResumedWithItsTarget) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
+// The tutorial gives the wheat; the player opens the recipe, makes the flour, waits for it and harvests it.
+TEST_F(Tutorial, ThePlayerMakesTheFirstFlourByTaps) {
+    learn(23);
+    const int diamonds = hub().diamonds();
+    const auto jobs = []() -> const auto& {
+        return ManufactureController::Instance->getAllManufactureStatus(ManufactureType::Mill_1);
+    };
+    hand.tap(TutorialNextButton);
+    wait(1);
+    EXPECT_EQ(step(), 23);
+    EXPECT_TRUE(Sight::take().showsText("4/4"));
+    EXPECT_THAT(jobs(), IsEmpty());
+    hand.tap(TutorialNextButton);
+    wait(2);
+    EXPECT_EQ(step(), 24);
+    ASSERT_EQ(jobs().size(), 1u);
+    EXPECT_EQ(jobs().front().state, ManufactureState::Working);
+    EXPECT_FALSE(Sight::take().find(TutorialNextButton));
+    ASSERT_TRUE(rig.waitUntil([] { return Sight::take().find(TutorialNextButton) != nullptr; }, 20));
+    hand.tap(TutorialNextButton);
+    wait(2);
+    EXPECT_EQ(step(), 25);
+    EXPECT_EQ(ProductsController::Instance->getProductsOwned(ProductType::Flour), 6);
+    EXPECT_EQ(hub().diamonds(), diamonds);
+}
+
 TEST_F(Tutorial, AStepThatWasCutShortAfterItsTapGivesNothingTwice) {
     for (const int number : {21, 23}) {
         learn(number);
-        hand.tap(TutorialNextButton);
+        for (int taps = std::max(1, profile(number).passTaps); taps > 0; --taps) hand.tap(TutorialNextButton);
         const auto belongings = [] { return std::pair(hub().diamonds(), gameData().storage); };
         const auto before = belongings();
         tutorial().debug_saveStep(number);
@@ -204,6 +332,19 @@ TEST_F(Tutorial, AHastyTapDoesNotSkipAStep) {
     hand.tapAt(Sight::take().find(TutorialNextButton)->tapPoint);
     wait(1);
     EXPECT_EQ(step(), 4);
+}
+
+// The popup opened last is the step shown, also once it has closed.
+TEST_F(Tutorial, TheStepShownIsThePopupOpenedLast) {
+    learn(2);
+    TutorialUIController& popups = *TutorialUIController::Instance;
+    EXPECT_EQ(popups.getShowingTutorialType(), 2);
+    ASSERT_TRUE(TutorialUIController::CloseTutorial(2));
+    EXPECT_FALSE(popups.isOpened());
+    EXPECT_EQ(popups.getShowingTutorialType(), 2);
+    wait(1);
+    EXPECT_EQ(step(), 3);
+    EXPECT_EQ(popups.getShowingTutorialType(), 3);
 }
 
 TEST_F(Tutorial, AClosingPanEndsItsStepOnceHoweverThePanEnds) {

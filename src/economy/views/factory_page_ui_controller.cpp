@@ -241,18 +241,17 @@ void FactoryPageUIController::redirectToShop() {
 }
 
 // The first recipe, at once and for nothing: missing inputs and the diamonds for hurrying are given.
-void FactoryPageUIController::tutorial_startManufacture() {
-    if (!view->isShown() || !factory().getAllManufactureStatus(currentType).empty()) return;
-    const ManufactureProfile& recipe = *unlockedRecipes(currentType).front();
+void FactoryPageUIController::tutorial_giftIngredients() {
+    // The step begins as the page is asked for, before it is filled.
+    const Machines machines = usableMachines(BuildingType::Warehouse);
+    if (machines.empty()) return;
+    const ManufactureType machine = firstToLookAt(machines);
+    if (!factory().getAllManufactureStatus(machine).empty()) return;
+    const auto recipes = unlockedRecipes(machine);
     ProductsController& products = *ProductsController::Instance;
-    for (const auto& [input, amount] : recipe.inputs)
+    for (const auto& [input, amount] : recipes.front()->inputs)
         if (const int missing = amount - products.getProductsOwned(input); missing > 0)
             products.addProductsOwned(input, missing);
-    if (!factory().canManufacture(recipe.output.product, false)) return;
-    startManufactureProduct(recipe.output.product);
-    const ManufactureStatus& job = factory().getAllManufactureStatus(currentType).front();
-    GameController::Instance->addCurrency(factory().getInstantCompleteManufacturePrice(job), CurrencyType::Diamond);
-    ui_clicked_instantFinish();
 }
 
 void FactoryPageUIController::tutorial_harvestProduct() {

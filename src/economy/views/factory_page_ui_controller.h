@@ -42,7 +42,10 @@ public:
     void ui_clicked_cancelSelected() { OnClickedCancelSelectedProduct(); }
 
     // What the tutorial's steps do for the player, on the machine that is shown.
-    void tutorial_startManufacture();
+    // Gives what the first recipe of the machine that the warehouse shows first lacks, unless that machine
+    // has a job already; the player makes it.
+    void tutorial_giftIngredients();
+    void tutorial_startManufactureFrozenSteak() {}
     void tutorial_harvestProduct();
 
     void build(ui::Builder& b);

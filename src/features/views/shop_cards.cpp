@@ -115,10 +115,8 @@ void ShopUIPageDiamondBtn::updateBtn(int inAppPurchaseIndex) {
     img_bg->skin.fill = theme::PaleBlue;
     tmp_title->setKey(fmt::format("shop_diamonds{0}", inAppPurchaseIndex + 1));
     setAmount(std::to_string(info->amount));
-    if (const platform::StoreProduct* sold = IAPController::Instance->getStoreKitProduct(info->productIdentifier))
-        uiButton_buy->setText(sold->metadata.localizedPriceString);
-    else
-        uiButton_buy->setKey("buy");
+    const platform::StoreProduct* sold = IAPController::Instance->getStoreKitProduct(info->productIdentifier);
+    uiButton_buy->setText(sold ? sold->metadata.localizedPriceString : "");
 }
 
 // In rows of one, two and three, as far as they go.

@@ -7,6 +7,7 @@
 #include "features/views/shop_cards.h"
 #include "platform/services.h"
 #include "services/app_audio_controller.h"
+#include "services/iap_controller.h"
 #include "services/views/qr_reader.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/ui_sprite_container.h"
@@ -65,8 +66,9 @@ void ShopUIController::onDailyShopProductPurchased(const DailyShopProduct& produ
 
 void ShopUIController::clickedIAP(const std::string& productID) {
     OnClickedIAP(productID);
-    popups().showConnecting();
     GameController::Instance->buyIAP(productID);
+    // A purchase refused at once has had its outcome, and its popup, already.
+    if (IAPController::Instance->isAwaiting(productID)) popups().showConnecting();
 }
 
 void ShopUIController::convertCoin(const CurrencyConversion& conversion) {
@@ -79,12 +81,11 @@ void ShopUIController::convertCoin(const CurrencyConversion& conversion) {
     updateCurrency(from.type);
     updateCoinPage(false);
 
-    const std::string amount = std::to_string(to.amount);
-    if (engine::Node* target = getEffTargetPos(to.type))
-        popups().showPopupGetCurrency("congrat", amount, to.type, target, getCollectEff(to.type),
+    engine::Node* target = getEffTargetPos(to.type);
+    engine::Node* effect = getCollectEff(to.type);
+    if (target && effect)
+        popups().showPopupGetCurrency("congrat", std::to_string(to.amount), to.type, target, effect,
                                       [this, to] { updateCurrency(to.type); });
-    else
-        popups().showToast("empty", fmt::format("{0} +{1}", iconOf(to.type).glyph, amount));
 }
 
 void ShopUIController::clickedDrawVehicle(const VehicleDrawProfile& profile) {
@@ -116,7 +117,7 @@ void ShopUIController::drawVehicle(const VehicleDrawProfile& profile) {
 
 void ShopUIController::drawFragment(const FragPurchase& pack) {
     if (!FragPurchaseController::Instance->hasEnoughCurrencyToPurchase(pack.ID)) {
-        if (pack.price_currency.type != CurrencyType::Diamond) log::warning("May not happen");
+        if (pack.price_currency.type != CurrencyType::Diamond) return log::warning("May not happen");
         return refuse(pack.price_currency);
     }
     lockedWhile([&] { FragPurchaseController::Instance->purchase(pack.ID, false); });

@@ -88,7 +88,8 @@ constexpr Hook Hooks[] = {
     {"tutorial_freeFrag", call<&Shop::tutorial_freeFrag>},
     {"tutorial_close", call<&Shop::tutorial_close>},
 
-    {"tutorial_startManufacture", call<&Factory::tutorial_startManufacture>},
+    {"tutorial_giftIngredients", call<&Factory::tutorial_giftIngredients>},
+    {"tutorial_startManufactureFrozenSteak", call<&Factory::tutorial_startManufactureFrozenSteak>},
     {"tutorial_harvestProduct", call<&Factory::tutorial_harvestProduct>},
 
     {"tutorial_openVehiclePage", call<&Shell::tutorial_openVehiclePage>},

@@ -32,11 +32,15 @@ void tutorial_autoFadeInAndMove::onStart() {
 }
 
 void tutorial_autoFadeInAndMove::showAnimation() {
-    const engine::Vec3 org_pos = node().position;
+    const engine::Vec3 org_pos = node().position, start_pos = org_pos + moveDistance;
     engine::stopTweens(node());
-    node().position = org_pos + moveDistance;
+    node().position = start_pos;
     canvasGroup->fadeTo(1, duration).ease(engine::Ease::OutSine);
     engine::tweenMove(*this, node(), org_pos, duration).ease(engine::Ease::OutSine);
+}
+
+void tutorial_safeArea::updateSafeArea(const ui::CanvasScaler& scaler) {
+    for (AdaptToSafeArea* fitter : list_safeArea) fitter->canvasScaler = &scaler;
 }
 
 } // namespace haulton

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/builder.h"
+#include "ui/adapt_to_safe_area.h"
 
 // What the tutorial's popups are made of.
 namespace haulton {
@@ -34,6 +35,14 @@ private:
     void showAnimation();
 
     ui::Widget* canvasGroup = nullptr;
+};
+
+// In a popup, the parts that keep clear of a notch take the game's canvas scaler from the popup.
+class tutorial_safeArea : public engine::Component {
+public:
+    std::vector<AdaptToSafeArea*> list_safeArea;
+
+    void updateSafeArea(const ui::CanvasScaler& scaler);
 };
 
 } // namespace haulton

@@ -13,16 +13,25 @@ class TutorialPopup : public engine::Component {
 public:
     void build(ui::Builder& b);
     void updateInfo(const TutorialProfile& step);
+    // Hands a tap on the cut-out to the target below, when the step lets it through; true while the
+    // step wants more of them before it ends.
+    bool passTap();
 
 private:
     void lateUpdate() override;
     void buildSpeech(ui::Builder& b);
     void buildPointer(ui::Builder& b);
-    void pointAt(const ui::Rect& pixels);
+    void place(bool withHand);
 
     const TutorialProfile* profile = nullptr;
     ui::Rect target;
     float secondsWithoutTarget = 0;
+    int tapsPassed = 0;
+    // Where the hand and the speech were put last, kept while they still cover nothing that matters.
+    int handSide = -1, speechSpot = -1;
+    // The target and the speech's size that they were put for, and how long ago.
+    ui::Rect placedOn;
+    float placedFor = 0;
 
     ui::Popup* popup = nullptr;
     ui::Widget *content = nullptr, *speech = nullptr;

@@ -1,5 +1,6 @@
 #include "tutorial/views/tutorial_target.h"
 
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/view.h"
 #include "engine/world3d/selectable.h"
@@ -19,16 +20,31 @@ template <class Test> const ui::View* findShownView(Test test) {
     return nullptr;
 }
 
-const ui::View* stageOf(const TutorialProfile& step) {
+} // namespace
+
+const ui::View* findStage(const TutorialProfile& step) {
     return findShownView([&](const ui::View& view) { return view.node().name == step.over; });
 }
 
-ui::Rect findWidget(const ui::View& stage, const std::string& name) {
-    ui::Rect found;
+namespace {
+
+struct Found {
+    ui::Widget* widget = nullptr;
+    ui::Rect rect;
+};
+
+Found findWidget(const ui::View& stage, const std::string& name) {
+    Found found;
     ui::canvas().visit([&](ui::Widget& widget, const ui::Rect& visible) {
-        if (found.isEmpty() && widget.node().name == name && widget.node().isInside(stage.node())) found = visible;
+        if (!found.widget && widget.node().name == name && widget.node().isInside(stage.node()))
+            found = {&widget, visible};
     });
     return found;
+}
+
+bool isPressable(const ui::Widget* widget) {
+    const auto* control = dynamic_cast<const ui::Control*>(widget);
+    return !control || control->isEnabled();
 }
 
 ui::Rect findBuilding(BuildingType type) {
@@ -49,7 +65,7 @@ ui::Rect findBuilding(BuildingType type) {
 } // namespace
 
 bool isOnStage(const TutorialProfile& step) {
-    return stageOf(step) != nullptr;
+    return findStage(step) != nullptr;
 }
 
 bool isInterrupted(const TutorialProfile& step) {
@@ -66,7 +82,20 @@ bool hasTarget(const TutorialProfile& step) {
 
 ui::Rect findTarget(const TutorialProfile& step) {
     if (!hasTarget(step) || !isOnStage(step)) return {};
-    return step.target.empty() ? findBuilding(step.building) : findWidget(*stageOf(step), step.target);
+    if (step.target.empty()) return findBuilding(step.building);
+    const Found found = findWidget(*findStage(step), step.target);
+    return isPressable(found.widget) ? found.rect : ui::Rect{};
+}
+
+bool isTargetDisabled(const TutorialProfile& step) {
+    if (step.target.empty() || !isOnStage(step)) return false;
+    const Found found = findWidget(*findStage(step), step.target);
+    return found.widget && !isPressable(found.widget);
+}
+
+ui::Button* findTargetButton(const TutorialProfile& step) {
+    if (step.target.empty() || !isOnStage(step)) return nullptr;
+    return dynamic_cast<ui::Button*>(findWidget(*findStage(step), step.target).widget);
 }
 
 } // namespace haulton

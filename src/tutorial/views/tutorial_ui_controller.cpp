@@ -1,9 +1,11 @@
 #include "tutorial/views/tutorial_ui_controller.h"
 
 #include "engine/assets/data_folder.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/navigation_graph.h"
 #include "tutorial/tutorial_controller.h"
 #include "tutorial/views/tutorial_hooks.h"
+#include "tutorial/views/tutorial_parts.h"
 #include "tutorial/views/tutorial_popup.h"
 #include "tutorial/views/tutorial_target.h"
 
@@ -18,6 +20,7 @@ void TutorialUIController::onCreate() {
     shield = &ui::Builder::sheet(node(), "shield", ui::Layer::Tutorial);
     shield->blocksInput = true;
     shield->setActive(false);
+    canvasScaler = &ui::canvas().scaler;
 }
 
 // The first step of a run starts before the screens do, so its popup opens here.
@@ -56,9 +59,11 @@ void TutorialUIController::openTutorial(int step) {
     if (!profile) return log::warning("Dun have target tutorial page");
     if (const auto open = _d_tutorialPopup.find(step); open != _d_tutorialPopup.end() && open->second) return;
     ui::Popup* popup = ui::PopupDatabase::Instance->get(profile->popupName);
+    _currentShowingTutorial = step;
     if (!popup) return;
 
     popup->setLayer(ui::Layer::Tutorial);
+    if (auto* safeArea = popup->node().get<tutorial_safeArea>()) safeArea->updateSafeArea(*canvasScaler);
     popup->labels.front()->setKey(profile->message);
     if (auto* guide = popup->node().get<TutorialPopup>()) guide->updateInfo(*profile);
     popup->OnShowStarted.subscribe(this, [this, popup, profile] {
@@ -82,8 +87,11 @@ engine::Routine TutorialUIController::holdBack(engine::Handle<ui::Button> button
 void TutorialUIController::bindButtons(ui::Popup& popup, const TutorialProfile& profile) {
     if (popup.buttons.empty()) return log::info("TUIC - No close btn");
     log::info("TUIC - ******* apply button call event");
+    auto* guide = popup.node().get<TutorialPopup>();
     for (ui::Button* button : popup.buttons) {
-        button->onClick([this, button, &profile] {
+        const bool isCutOut = guide && button == popup.buttons.front();
+        button->onClick([this, button, &profile, guide, isCutOut] {
+            if (isCutOut && guide->passTap()) return;
             if (!profile.callEvents.empty()) log::info("TUIC - ************** call button event");
             fireTutorialEvents(profile.callEvents, profile);
             button->setEnabled(false);
@@ -93,7 +101,7 @@ void TutorialUIController::bindButtons(ui::Popup& popup, const TutorialProfile& 
 }
 
 bool TutorialUIController::closeTutorial(int step) {
-    engine::stop(closeEvent);
+    cancelCall(&TutorialUIController::closeEvent);
     log::info("TUIC - ****** called call tutorial: {0}", step);
     const auto open = _d_tutorialPopup.extract(step);
     if (!open || !open.mapped()) {
@@ -111,7 +119,11 @@ bool TutorialUIController::closeTutorial(int step) {
 }
 
 void TutorialUIController::scheduleCloseEvent(const TutorialProfile& profile) {
-    closeEvent = callAfter(profile.delaySendCloseEvent, [step = profile.step] { OnTutorialStepDone(step); });
+    callAfter(profile.delaySendCloseEvent, &TutorialUIController::closeEvent);
+}
+
+void TutorialUIController::closeEvent() {
+    OnTutorialStepDone(_currentShowingTutorial);
 }
 
 engine::Routine TutorialUIController::answerIsOpeningTutorial() {
