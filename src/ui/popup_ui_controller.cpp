@@ -60,13 +60,6 @@ void PopupUIController::showPopupDoubleBtn(Key title, Key msg, Key positiveWordi
     popup.label(1).setKey(msg);
     popup.button(0).setKey(positiveWording);
     popup.button(1).setKey(negativeWording);
-    // Before a loss the harmless answer comes first, and the other one warns.
-    if (!positive && negative) {
-        std::swap(popup.button(0).node().name, popup.button(1).node().name);
-        popup.button(0).node().setSiblingIndex(0);
-        popup.button(0).setStyle(theme::Plain);
-        popup.button(1).setStyle(theme::Danger);
-    }
     popup.closesAfter({std::move(positive), std::move(negative)});
     popup.show();
 }

@@ -10,6 +10,7 @@
 #include "world/buildings_controller.h"
 #include "world/maps_controller.h"
 #include "world/tax_controller.h"
+#include "world/views/building_info_3d_controller.h"
 #include "world/views/building_upgrade_set.h"
 
 using namespace haulton;
@@ -216,6 +217,22 @@ TEST_F(BuildingPage, TheRedirectButtonGoesWhereItsWordingSays) {
     EXPECT_EQ(textOf("tmp_btn_redirect"), "Build a house");
     tap("btn_redirect");
     EXPECT_THAT(sight().popups, ElementsAre("popup_buyNewBuilding"));
+}
+
+// A building is made to be seen from its front, and the stand shows it so for as long as the offer lasts.
+TEST_F(BuildingPage, TheOfferShowsOneBuildingStandingStillUntilItCloses) {
+    const engine::Node& stand = *BuildingInfo3DController::Instance->node().findNode("stand");
+    popups().showPopupBuyNewBuilding(*buildings().getBuildingData(Map1, BeefShop), {});
+    wait(Animation);
+    ASSERT_EQ(stand.children().size(), 1u);
+    for (int second = 0; second < 4; ++second) {
+        wait(0.7);
+        EXPECT_EQ(stand.rotation, engine::Quat(1, 0, 0, 0));
+    }
+    EXPECT_EQ(stand.children().front()->rotation, engine::Quat(1, 0, 0, 0));
+    tap("btn_close");
+    wait(Animation);
+    EXPECT_TRUE(stand.children().empty());
 }
 
 TEST_F(BuildingPage, TheRerollComesBackHoweverItsAdEnds) {

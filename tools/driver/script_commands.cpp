@@ -8,6 +8,7 @@
 #include "driver/sight.h"
 #include "engine/base/lists.h"
 #include "engine/base/text.h"
+#include "platform/cloud.h"
 #include "world/traffic/traffic_profile.h"
 
 #include <nlohmann/json.hpp>
@@ -99,6 +100,16 @@ void Script::addInputCommands() {
     commands["back"] = [this](Words&) { hand.back(); };
     commands["link"] = [this](Words& words) {
         rig.application().receiveLink(words.rest());
+        rig.frames(2);
+    };
+    commands["start-by-link"] = [this](Words& words) {
+        const auto prepared = rig.options.prepare;
+        rig.options.prepare = [prepared, link = words.rest()](platform::Services& services) {
+            if (prepared) prepared(services);
+            services.cloud->receiveLink(link);
+        };
+        rig.away(0);
+        rig.options.prepare = prepared;
         rig.frames(2);
     };
 }
