@@ -5,6 +5,7 @@
 #include "engine/assets/data_folder.h"
 #include "engine/base/log.h"
 #include "platform/desktop/folder_lock.h"
+#include "platform/desktop/message_box.h"
 #include "platform/desktop/window.h"
 
 #include <CLI/CLI.hpp>
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
         return play(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         engine::log::error("{0}", failure.what());
+        // Started from a menu, the game has no terminal to tell.
+        platform::showFailure(failure.what());
         return EXIT_FAILURE;
     }
 }

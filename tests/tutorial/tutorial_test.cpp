@@ -186,6 +186,7 @@ TEST_F(Tutorial, AGameLeftBeforeTheSavePointBeginsAgain) {
         EXPECT_EQ(hub().coins(), GameData{}.coins) << number;
         EXPECT_EQ(hub().exp(), 0) << number;
         EXPECT_EQ(gameData().vehicleJobData.size(), 3u) << number;
+        EXPECT_THAT(FragmentSave::Instance->getAllCustomSaveData(), IsEmpty()) << number;
     }
     finish();
     EXPECT_THAT(log.errors, IsEmpty());
