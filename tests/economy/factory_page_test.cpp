@@ -62,7 +62,7 @@ TEST_F(FactoryPage, OpensOnAMachineThatCanWorkAndPrefersOneWithFinishedGoods) {
 
 // Drawn as disabled, yet still tapped for the answer.
 bool refuses(const std::string& button) {
-    const driver::Target* target = Sight::take().find(button);
+    const std::optional<driver::Target> target = Sight::take().find(button);
     return target && target->enabled && target->refusing;
 }
 

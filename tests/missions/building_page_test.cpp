@@ -42,7 +42,7 @@ protected:
     }
     // Drawn as disabled, yet still tapped for the answer.
     static bool refuses(const std::string& button) {
-        const driver::Target* target = sight().find(button);
+        const std::optional<driver::Target> target = sight().find(button);
         return target && target->enabled && target->refusing;
     }
     static void setDiamonds(int diamonds) { hub().addCurrency(diamonds - hub().diamonds(), CurrencyType::Diamond); }

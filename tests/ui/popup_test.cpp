@@ -65,8 +65,8 @@ TEST_F(Popups, EachAnswerOfAQuestionKeepsItsPlaceItsWordAndItsAction) {
         popups().showPopupDoubleBtn("confirmation", "sellThisVehicle", "no", "decompose",
                                     onlySecond ? engine::Action{} : record("first"), record("second"));
         wait(Animation);
-        const auto* first = sight().find("btn_confirm");
-        const auto* second = sight().find("btn_close");
+        const auto first = sight().find("btn_confirm");
+        const auto second = sight().find("btn_close");
         ASSERT_TRUE(first && second);
         EXPECT_LT(second->rect.origin.x, first->rect.origin.x) << "the authored places stay";
         tap("btn_confirm");

@@ -37,7 +37,7 @@ protected:
         for (int i = 0; i < seconds; ++i) rig.frame(1);
     }
     void tap(const std::string& name) {
-        ASSERT_TRUE(rig.waitUntil([&] { return driver::Sight::take().find(name); }, 60)) << name;
+        ASSERT_TRUE(rig.waitUntil([&] { return driver::Sight::take().find(name).has_value(); }, 60)) << name;
         wait(0.5);
         hand.tap(name);
         wait(0.5);

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace driver {
 namespace {
 
@@ -39,10 +41,15 @@ Sight Sight::take() {
     return sight;
 }
 
-const Target* Sight::find(std::string_view name, int index) const {
+const Target* Sight::find(std::string_view name, int index) const& {
     for (const Target& target : targets)
         if (target.name == name && index-- == 0) return &target;
     return nullptr;
+}
+
+std::optional<Target> Sight::find(std::string_view name, int index) && {
+    if (const Target* target = std::as_const(*this).find(name, index)) return *target;
+    return std::nullopt;
 }
 
 bool Sight::showsText(std::string_view part) const {
