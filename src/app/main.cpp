@@ -5,6 +5,7 @@
 #include "engine/assets/data_folder.h"
 #include "engine/base/log.h"
 #include "platform/desktop/folder_lock.h"
+#include "platform/desktop/message_box.h"
 #include "platform/desktop/window.h"
 
 #include <CLI/CLI.hpp>
@@ -54,7 +55,8 @@ bool play(const Arguments& arguments) {
         checkContent();
         return Application::openSave(arguments.saveFolder);
     });
-    platform::Window window({.title = "Haulton"});
+    platform::Window window(
+        {.title = "Haulton", .placeFile = userFolder("XDG_CONFIG_HOME", ".config") / "window.json"});
     // Not within the braces below: a throw there would have some members destroyed twice.
     std::unique_ptr<engine::SaveFile> save = opened.get();
     Application game({.engine = {clock, data, window.screen(), seed, build::Development},
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
         return play(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         engine::log::error("{0}", failure.what());
+        // Started from a menu, the game has no terminal to tell.
+        platform::showFailure(failure.what());
         return EXIT_FAILURE;
     }
 }

@@ -9,7 +9,6 @@
 #include "engine/assets/data_folder.h"
 #include "engine/base/lists.h"
 #include "features/frag_purchase.h"
-#include "features/treasure_box_save.h"
 #include "missions/building_mission_data.h"
 #include "vehicles/driver_purchase.h"
 #include "vehicles/vehicle_data.h"
@@ -107,9 +106,9 @@ void check(const BuildingMissionMasterMapData& list) {
 }
 
 template <class Record> std::optional<Record> checked(const std::string& entry) {
-    const auto json = XMLSerializer::Load(entry);
-    if (!json) return std::nullopt;
     try {
+        const auto json = XMLSerializer::Load(entry);
+        if (!json) return std::nullopt;
         Record record = engine::fromJson<Record>(*json, engine::Strictness::Lenient);
         check(record);
         return record;
@@ -127,17 +126,13 @@ template <class... Records> void checkIndexed(const GameData& game) {
     (checkAll(std::type_identity<Records>{}), ...);
 }
 
-template <class... Stores> void checkStores() {
-    (checked<std::list<CustomSaveData>>(Stores::SavePath), ...);
-}
-
 } // namespace
 
 void checkSave() {
-    checkStores<FragmentSave, EventMissionSave, IAPSave, InterstitialSave, DailyAdsSave, RatingSave, DeepLinkSave,
-                PromotionalIAPSave, DailyShopSave, DailyRewardsSave, AchievementSave, TutorialSave>();
-    checked<TreasurePoolData>(TreasureBoxSave::_SavePath);
+    FeatureStores::forEach(
+        []<class Store>(std::type_identity<Store>) { checked<typename Store::Record>(Store::SavePath); });
     const bool hasBeenPlayed = checked<GameCountData>(GameCountData::ID).has_value();
+    checked<GameData>(GameSave::EarlierIndexesPath);
     const auto game = checked<GameData>(GameSave::SavePath);
     if (!game && hasBeenPlayed) throw std::runtime_error("its main record is missing");
     if (!game) return;

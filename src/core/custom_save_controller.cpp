@@ -15,21 +15,27 @@ std::list<CustomSaveData>& CustomSaveController::load() {
         save();
         engine::log::info("CustomSave: new save: {0}", getSavePath());
     }
-    customData = XMLSerializer::Deserialize<std::list<CustomSaveData>>(getSavePath()).value();
+    // One that cannot be read leaves the store empty; the save's check when it opens keeps that from a game.
+    customData =
+        XMLSerializer::Deserialize<std::list<CustomSaveData>>(getSavePath()).value_or(std::list<CustomSaveData>{});
     remapCustomSaveData();
     return customData;
 }
 
 CustomSaveData& CustomSaveController::addCustomSaveData(CustomSaveData newData) {
-    const auto existing = ID_customSaveData_map.find(newData.ID);
-    if (existing == ID_customSaveData_map.end()) {
+    if (!hasCustomData(newData.ID)) {
         const auto added = customData.insert(customData.end(), std::move(newData));
         ID_customSaveData_map.emplace(added->ID, added);
         return *added;
     }
     engine::log::info("Already have custom save with ID {0}. Overwrite.", newData.ID);
-    customData.splice(customData.end(), customData, existing->second);
-    return *existing->second = std::move(newData);
+    // The first of that ID takes the new record's place at the end, the last of that ID, and keeps its
+    // address.
+    const auto first = std::ranges::find(customData, newData.ID, &CustomSaveData::ID);
+    customData.splice(customData.end(), customData, first);
+    ID_customSaveData_map[newData.ID] = first;
+    *first = std::move(newData);
+    return *first;
 }
 
 void CustomSaveController::removeCustomSaveData(const std::string& ID) {
@@ -37,7 +43,7 @@ void CustomSaveController::removeCustomSaveData(const std::string& ID) {
     if (found == ID_customSaveData_map.end()) return;
     engine::log::info("Remove custom save: {0}", ID);
     customData.erase(found->second);
-    ID_customSaveData_map.erase(found);
+    remapCustomSaveData();
 }
 
 CustomSaveData* CustomSaveController::getCustomData(const std::string& ID, bool log) {
@@ -46,17 +52,16 @@ CustomSaveData* CustomSaveController::getCustomData(const std::string& ID, bool 
     return nullptr;
 }
 
-// Of records with one ID the last stays, as if each had been added in turn.
+// Of records with one ID, the last is the one found.
 void CustomSaveController::remapCustomSaveData() {
     ID_customSaveData_map.clear();
-    for (auto record = customData.begin(); record != customData.end(); ++record) {
-        const auto [mapped, isNew] = ID_customSaveData_map.try_emplace(record->ID, record);
-        if (!isNew) customData.erase(std::exchange(mapped->second, record));
-    }
+    for (auto record = customData.begin(); record != customData.end(); ++record)
+        ID_customSaveData_map.insert_or_assign(record->ID, record);
 }
 
-void CustomSaveController::deleteEntry() {
+void CustomSaveController::deleteSave() {
     XMLSerializer::DeleteFile(getSavePath());
+    load();
 }
 
 } // namespace haulton

@@ -40,10 +40,11 @@ public:
     std::list<CustomSaveData>& getAllCustomSaveData() { return customData; }
     // For whoever has changed the list itself.
     void remapCustomSaveData();
+    // Deletes the entry and loads again, which leaves the store empty, in memory and on the disk.
+    void deleteSave();
 
 protected:
     virtual std::string getSavePath() const = 0;
-    void deleteEntry();
 
 private:
     std::list<CustomSaveData> customData;
@@ -53,12 +54,13 @@ private:
 // A store that loads itself on first use. Store names its entry in SavePath.
 template <class Store> class KeyedStore : public CustomSaveController {
 public:
+    using Record = std::list<CustomSaveData>;
     static inline engine::RunLocal<Store> Instance;
 
     KeyedStore() { load(); }
 
-    // Deletes the entry only: the records stay in memory and come back with the next save().
-    static void DeleteSave() { Instance->deleteEntry(); }
+    // Records kept in memory would come back with the next save(), into a game that has begun again.
+    static void DeleteSave() { Instance->deleteSave(); }
 
 private:
     std::string getSavePath() const final { return Store::SavePath; }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/custom_save_controller.h"
+#include "features/treasure_box_save.h"
+
+#include <type_traits>
 
 // The keyed stores of all features, side by side so that no two share an entry.
 namespace haulton {
@@ -52,5 +55,15 @@ struct AchievementSave : KeyedStore<AchievementSave> {
 struct TutorialSave : KeyedStore<TutorialSave> {
     static constexpr auto SavePath = "_TS";
 };
+
+template <class... Stores> struct StoreList {
+    static void forEach(auto&& visit) { (visit(std::type_identity<Stores>{}), ...); }
+};
+
+// Every feature store, in the order in which the full reset deletes them. Deleting a store empties it in
+// memory as on the disk, so a store that is missing here would outlive the reset.
+using FeatureStores =
+    StoreList<TreasureBoxSave, FragmentSave, DailyRewardsSave, DeepLinkSave, DailyShopSave, RatingSave, TutorialSave,
+              PromotionalIAPSave, EventMissionSave, AchievementSave, DailyAdsSave, IAPSave, InterstitialSave>;
 
 } // namespace haulton

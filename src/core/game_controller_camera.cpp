@@ -103,10 +103,12 @@ void GameController::handleTouch(engine::Vec2 delta) {
 void GameController::navigate(float dx, float dy, float dz) {
     const engine::Input& input = engine::input();
     const engine::Pointer* pointer = input.primary();
-    if (!canNavigate() || !pointer || !pointer->isHeld() || pointer->claimed) return;
+    const bool byPointer = pointer && pointer->isHeld() && !pointer->claimed;
+    if (!canNavigate() || !(byPointer || InputController::arrowKeyStep())) return;
     if (input.pointers.size() > 1 || isSimulatingPinch()) return;
-    CameraController::Instance->move(dx, dy, dz);
+    // The ride ends first: it stops the camera where it is, which would drop this move.
     cancelFollow(false);
+    CameraController::Instance->move(dx, dy, dz);
 }
 
 bool GameController::isSimulatingPinch() {
@@ -216,6 +218,7 @@ void GameController::inspect(engine::Vec3 point, CameraFocusType focusType, bool
                              engine::Action onFocusDone) {
     if (checkInspectable && !canInspect()) return;
     followingObj = nullptr;
+    CameraController::Instance->cancelFollow();
     CameraController::Instance->focus(point, focusType, std::move(onFocusDone));
     changeState(GameState::Inspection);
 }

@@ -46,7 +46,6 @@ void GameController::initCodes() {
 
 void GameController::listenToCodes() {
     listen(QRReader::OnCodeDetected, &GameController::OnCodeDetected);
-    listen(DeepLinkController::OnLinkReceived, &GameController::resolveWaitingCodes);
 }
 
 void GameController::openResolveDeepLink() {
@@ -72,7 +71,10 @@ void GameController::OnCodeDetected(const std::string& code, const std::string& 
     }
     OnDeepLinkClaimStarted();
     // A link of the game's own scheme has nowhere to lead: it is the code itself.
-    if (!platform::isWebLink(prefix)) return DeepLinkController::receiveLink(code);
+    if (!platform::isWebLink(prefix)) {
+        *DeepLinkController::DeepLink = code;
+        return resolveDeepLink();
+    }
     if (!platform::isWebLink(code) || platform::originOf(code) != platform::originOf(prefix))
         return failClaim(DeepLinkFailReason::Invalid);
     startRoutine(getDeepLinkFromScannedData(code));

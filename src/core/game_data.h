@@ -36,35 +36,17 @@ struct GameData {
     int storage = 0;
     std::vector<ProductType> unlockedManufactures;
 
-    // The entry names of the per-entity records, in order of their first save. They are stored apart,
-    // by GameDataIndexes.
+    // The entry names of the per-entity records, in order of their first save.
     Index manufactureData, manufactureTypeData, mapData, buildingData, vehicleJobData, buildingMissionData, vehicleData,
         productData, driverPurchaseData, fragPurchaseData, buildingMissionMasterMapData;
 
     ENGINE_FIELDS(debutVersionCode, version, dirty, ID, sessions, coins, diamonds, bestScore, selectedItem, items,
                   notifications, dailyRewardsCycle, keys, blueprints, tickets, researches, playerLv, exp, exp_acc,
-                  drivers, storageLv, storage, unlockedManufactures)
+                  drivers, storageLv, storage, unlockedManufactures, manufactureData, manufactureTypeData, mapData,
+                  buildingData, vehicleJobData, buildingMissionData, vehicleData, productData, driverPurchaseData,
+                  fragPurchaseData, buildingMissionMasterMapData)
 
     std::vector<std::string> indexedEntries() const;
-};
-
-// The indexes of a main record, as a record of their own. The main record is written with almost every
-// action, and the indexes grow with the fleet, so they have an entry of their own that changes only
-// when a record is first saved or deleted. A save of an older version holds them in the main record.
-struct GameDataIndexes {
-    static constexpr auto ID = "__GCI";
-
-    GameData* game = nullptr;
-
-    template <class Archive> void transfer(Archive& archive) {
-        GameData& g = *game;
-        archive.fields("manufactureData, manufactureTypeData, mapData, buildingData, vehicleJobData, "
-                       "buildingMissionData, vehicleData, productData, driverPurchaseData, fragPurchaseData, "
-                       "buildingMissionMasterMapData",
-                       g.manufactureData, g.manufactureTypeData, g.mapData, g.buildingData, g.vehicleJobData,
-                       g.buildingMissionData, g.vehicleData, g.productData, g.driverPurchaseData, g.fragPurchaseData,
-                       g.buildingMissionMasterMapData);
-    }
 };
 
 // Running totals for analytics.

@@ -4,11 +4,9 @@
 #include "core/platform_settings.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
+#include "engine/save/save_file.h"
 #include "engine/scene/engine.h"
-#include "features/treasure_box_save.h"
 #include "services/notification_controller.h"
-
-#include <nlohmann/json.hpp>
 
 namespace haulton {
 namespace {
@@ -28,22 +26,6 @@ void writeMainRecord() {
     XMLSerializer::StoreLater(GameSave::SavePath, [] { return engine::toJson(*mainRecord); });
 }
 
-// With the main record, which may still hold the indexes of an older version.
-void writeIndexes() {
-    writeMainRecord();
-    XMLSerializer::StoreLater(GameDataIndexes::ID, [] { return engine::toJson(GameDataIndexes{&*mainRecord}); });
-}
-
-// Whether the main record as stored has any index in it, as an older version wrote it.
-bool holdsIndexes() {
-    const auto json = engine::Json::parse(XMLSerializer::Load(GameSave::SavePath).value_or(""), nullptr, false, true);
-    if (!json.is_object()) return false;
-    GameData none;
-    GameDataIndexes indexes{&none};
-    return std::ranges::any_of(engine::Archive::write(engine::Archive::Slot::of(indexes)).items(),
-                               [&](const auto& index) { return json.contains(index.key()); });
-}
-
 } // namespace
 
 GameData& GameSave::MainRecord::operator*() const {
@@ -57,19 +39,29 @@ GameData& GameSave::LoadGameData() {
         SaveCore(false, true);
         engine::log::info("GD: new save. version: {0}", SaveVersion);
     }
-    *mainRecord = ReadGameData().value();
-    // They move to their own entry at once: the next save of the main record leaves them out.
-    if (holdsIndexes()) writeIndexes();
+    const auto game = ReadGameData();
+    // Made anew, it would overwrite the player's progress.
+    if (!game)
+        throw engine::SaveError(
+            fmt::format("The main record of the save {0} cannot be read. Nothing was changed. To begin "
+                        "a new game, move {0} out of its folder; the game will make a new one.",
+                        engine::save().path()));
+    *mainRecord = *game;
+    // Both reach the disk in one commit, so a kill between them cannot lose the indexes.
+    if (XMLSerializer::Exists(EarlierIndexesPath)) {
+        writeMainRecord();
+        XMLSerializer::DeleteFile(EarlierIndexesPath);
+    }
     return *mainRecord;
 }
 
 std::optional<GameData> GameSave::ReadGameData() {
-    auto game = XMLSerializer::Deserialize<GameData>(SavePath);
-    if (!game) return std::nullopt;
-    GameDataIndexes indexes{&*game};
-    if (XMLSerializer::Exists(GameDataIndexes::ID)) XMLSerializer::DeserializeInto(GameDataIndexes::ID, indexes);
-    // Those that the main record holds are newer than any entry that an older version left.
-    XMLSerializer::DeserializeInto(SavePath, indexes);
+    if (!XMLSerializer::Exists(SavePath)) return std::nullopt;
+    GameData game;
+    if (XMLSerializer::Exists(EarlierIndexesPath) && !XMLSerializer::DeserializeInto(EarlierIndexesPath, game))
+        return std::nullopt;
+    // Over them: what the main record itself holds is newer.
+    if (!XMLSerializer::DeserializeInto(SavePath, game)) return std::nullopt;
     return game;
 }
 
@@ -86,13 +78,13 @@ bool GameSave::isListed(const std::string& ID, GameData::Index GameData::*index)
 void GameSave::saveEntity(const std::string& ID, GameData::Index GameData::*index, const std::string& json) {
     if (!mayProceed()) return;
     XMLSerializer::Store(ID, json);
-    if (index && engine::addOnce((*CurrentGameData).*index, ID)) writeIndexes();
+    if (index && engine::addOnce((*CurrentGameData).*index, ID)) writeMainRecord();
 }
 
 void GameSave::deleteEntity(const std::string& ID, GameData::Index GameData::*index) {
     if (index && std::erase((*CurrentGameData).*index, ID) > 0 && mayProceed()) {
         CurrentGameData->dirty = true;
-        writeIndexes();
+        writeMainRecord();
     }
     XMLSerializer::DeleteFile(ID);
 }
@@ -103,26 +95,13 @@ void GameSave::DeleteSave() {
     NotificationController::removeAllNotification();
     for (const std::string& entry : CurrentGameData->indexedEntries()) XMLSerializer::DeleteFile(entry);
     XMLSerializer::DeleteFile(GameCountData::ID);
-    XMLSerializer::DeleteFile(GameDataIndexes::ID);
     XMLSerializer::DeleteFile(SavePath);
     DeleteCustomSaves();
     LoadGameData();
 }
 
 void GameSave::DeleteCustomSaves() {
-    TreasureBoxSave::DeleteSave();
-    FragmentSave::DeleteSave();
-    DailyRewardsSave::DeleteSave();
-    DeepLinkSave::DeleteSave();
-    DailyShopSave::DeleteSave();
-    RatingSave::DeleteSave();
-    TutorialSave::DeleteSave();
-    PromotionalIAPSave::DeleteSave();
-    EventMissionSave::DeleteSave();
-    AchievementSave::DeleteSave();
-    DailyAdsSave::DeleteSave();
-    IAPSave::DeleteSave();
-    InterstitialSave::DeleteSave();
+    FeatureStores::forEach([]<class Store>(std::type_identity<Store>) { Store::DeleteSave(); });
 }
 
 } // namespace haulton

@@ -15,6 +15,8 @@ namespace haulton {
 class GameSave {
 public:
     static constexpr auto SavePath = "__GCS";
+    // Where an earlier version kept the indexes of the main record; loading folds them back into it.
+    static constexpr auto EarlierIndexesPath = "__GCI";
     static constexpr int SaveVersion = 1;
 
     // Loaded, or made anew, on first use. Its address lasts for the run.
@@ -27,9 +29,10 @@ public:
     // When set, it may forbid saving.
     static inline engine::RunLocal<std::function<bool()>> CheckProceedSave;
 
+    // Throws engine::SaveError when the main record is there but cannot be read.
     static GameData& LoadGameData();
-    // The main record as stored, with its indexes, also from a save of an older version; empty when
-    // there is none. A damaged entry throws engine::SaveError.
+    // The main record as stored, also from a save of an earlier version; empty when there is none or
+    // it cannot be read.
     static std::optional<GameData> ReadGameData();
     static void SaveCore(bool markDirty, bool bypassProceedSaveCheck);
 
@@ -53,7 +56,8 @@ public:
         return fresh;
     }
 
-    // The full reset. Records that their owners hold in memory come back with their next save.
+    // The full reset. Every feature store is left empty; records that controllers hold in memory come
+    // back with their next save.
     static void DeleteSave();
     static void DeleteCustomSaves();
 

@@ -10,6 +10,8 @@ namespace {
 using engine::Vec2;
 
 constexpr float FixedStep = 20;
+// Each frame that an arrow key stays down after its press, about half a screen a second.
+constexpr float HeldStep = 10;
 
 const engine::Pointer* finger(std::size_t index) {
     const auto& pointers = engine::input().pointers;
@@ -72,15 +74,21 @@ void InputController::check() {
     computeSwipe();
 }
 
-bool InputController::sendArrowKey() {
+std::optional<Vec2> InputController::arrowKeyStep() {
     using engine::Key;
+    const engine::Input& input = engine::input();
     for (const auto& [key, way] :
          {std::pair{Key::Left, Vec2{-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, 1}}, {Key::Down, {0, -1}}}) {
-        if (!engine::input().wasPressed(key)) continue;
-        _inputAction(filter(way * FixedStep));
-        return true;
+        if (input.wasPressed(key)) return way * FixedStep;
+        if (input.isHeld(key)) return way * HeldStep;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool InputController::sendArrowKey() {
+    const auto step = arrowKeyStep();
+    if (step) _inputAction(filter(*step));
+    return step.has_value();
 }
 
 void InputController::sendTap() {

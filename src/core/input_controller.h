@@ -4,6 +4,7 @@
 #include "engine/scene/singleton.h"
 
 #include <array>
+#include <optional>
 
 namespace haulton {
 
@@ -55,6 +56,9 @@ public:
 
     void changeControl(ControlMode mode);
     void nextControl();
+
+    // The delta of the first arrow key that went down this frame or is held; it pans with no finger.
+    static std::optional<engine::Vec2> arrowKeyStep();
 
 private:
     static constexpr float sensitivity_min = 0.25f, sensitivity_max = 0.45f, sensitivity_default = 0.35f;

@@ -3,6 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/save/save_file.h"
 
+#include <nlohmann/json.hpp>
+
 namespace haulton {
 namespace {
 
@@ -11,11 +13,6 @@ constexpr std::string_view DefaultKey = "MAIN";
 
 std::string underKey(const std::string& json) {
     return fmt::format("{0}\n{1}", DefaultKey, json);
-}
-
-[[noreturn]] void refuse(const std::string& fileName, std::string_view reason) {
-    throw engine::SaveError(fmt::format("The entry \"{0}\" of the save {1} cannot be read: {2}. It was not changed.",
-                                        fileName, engine::save().path(), reason));
 }
 
 } // namespace
@@ -32,7 +29,7 @@ std::optional<std::string> XMLSerializer::Load(const std::string& fileName) {
     const std::string* text = engine::save().read(fileName);
     if (!text) return std::nullopt;
     const std::string head = underKey("");
-    if (!text->starts_with(head)) refuse(fileName, "its value is missing");
+    if (!text->starts_with(head)) throw engine::RecordError("", "its value is missing");
     return text->substr(head.size());
 }
 
@@ -44,19 +41,22 @@ void XMLSerializer::StoreLater(const std::string& fileName, std::function<std::s
     engine::save().writeLater(fileName, [make = std::move(makeJson)] { return underKey(make()); });
 }
 
-bool XMLSerializer::read(const std::string& fileName, engine::Archive::Slot into) {
+bool XMLSerializer::read(const std::string& fileName, std::initializer_list<engine::Archive::Slot> into) {
     engine::log::info("XS - Deserialize {0}", fileName);
-    const auto json = Load(fileName);
-    if (!json) {
-        engine::log::warning("Deserialize - Do not have the file: {0}", fileName);
+    try {
+        const auto text = Load(fileName);
+        if (!text) {
+            engine::log::warning("Deserialize - Do not have the file: {0}", fileName);
+            return false;
+        }
+        engine::Json json;
+        engine::Archive::read(std::string_view(*text), engine::Archive::Slot::of(json), engine::Strictness::Lenient);
+        for (const engine::Archive::Slot& slot : into) engine::Archive::read(json, slot, engine::Strictness::Lenient);
+        return true;
+    } catch (const engine::RecordError& error) {
+        engine::log::error("Deserialize - The entry {0} cannot be read: {1}", fileName, error.what());
         return false;
     }
-    try {
-        engine::Archive::read(std::string_view(*json), into, engine::Strictness::Lenient);
-    } catch (const engine::RecordError& error) {
-        refuse(fileName, error.what());
-    }
-    return true;
 }
 
 } // namespace haulton

@@ -93,8 +93,9 @@ private:
 
     std::optional<Place> locate(const ManufactureStatus& job);
     bool willStartManufactureAutomatically(const ManufactureTypeData& machine) const;
-    void setStatusDate(Place place);
-    void startManufacture(ManufactureTypeData& machine);
+    // `freeSince`: when the machine had nothing in front of the job to wait for; now, when not given.
+    void setStatusDate(Place place, std::optional<engine::DateTime> freeSince = {});
+    void startManufacture(ManufactureTypeData& machine, std::optional<engine::DateTime> freeSince = {});
     void checkJobsDone();
     void completeManufacture(Place place);
     Job removeManufactureStatus(Place place);

@@ -103,11 +103,11 @@ bool ManufactureController::willStartManufactureAutomatically(const ManufactureT
     return dated < getManufactureSlots(machine.manufactureType);
 }
 
-void ManufactureController::setStatusDate(Place place) {
+void ManufactureController::setStatusDate(Place place, std::optional<engine::DateTime> freeSince) {
     ManufactureStatus& job = *place.job;
     if (isManufactureCompleted(job)) return engine::log::error("Do not set completion date for Completed manufacture");
 
-    engine::DateTime start = Tembro::Utils::GetLocalDateTime();
+    engine::DateTime start = freeSince.value_or(Tembro::Utils::GetLocalDateTime());
     const ManufactureStatus* inFront =
         place.job == place.machine.manufactures.begin() ? nullptr : &*std::prev(place.job);
     if (inFront && !isManufactureCompleted(*inFront)) {
@@ -121,14 +121,14 @@ void ManufactureController::setStatusDate(Place place) {
 
 // Running
 
-void ManufactureController::startManufacture(ManufactureTypeData& machine) {
+void ManufactureController::startManufacture(ManufactureTypeData& machine, std::optional<engine::DateTime> freeSince) {
     if (!isEnoughCompletionSlots(machine.manufactureType)) return;
     const Job job = std::ranges::find_if_not(machine.manufactures,
                                              [this](const auto& queued) { return isManufactureCompleted(queued); });
     if (job == machine.manufactures.end() || job->state == ManufactureState::Working) return;
 
     job->state = ManufactureState::Working;
-    if (!job->isDated()) setStatusDate({machine, job});
+    if (!job->isDated()) setStatusDate({machine, job}, freeSince);
     engine::log::info("Start manufacture {0}. Completion: {1}", job->product, job->completeDate);
     GameSave::SaveGameData(machine);
     OnManufactureStarted(*job);
@@ -147,10 +147,13 @@ void ManufactureController::checkJobsDone() {
 
 void ManufactureController::completeManufacture(Place place) {
     engine::log::info("Manufacture Complete: {0}", place.job->product);
+    const engine::DateTime ended = place.job->completeDate;
     place.job->state = ManufactureState::Completed;
     GameSave::SaveGameData(place.machine);
     OnManufactureCompleted(*place.job);
-    startManufacture(place.machine);
+    // The next job began when this one ended, though the game may have been closed then: the whole
+    // queue runs while the player is away, not only the jobs that had their dates in advance.
+    startManufacture(place.machine, ended);
 }
 
 // Harvesting and cancelling

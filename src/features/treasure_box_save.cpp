@@ -14,11 +14,12 @@ TreasurePoolData TreasureBoxSave::Load() {
         XMLSerializer::Serialize(_SavePath, TreasurePoolData{});
         engine::log::info("TreasurePoolData: new save.");
     }
-    return XMLSerializer::Deserialize<TreasurePoolData>(_SavePath).value();
+    return XMLSerializer::Deserialize<TreasurePoolData>(_SavePath).value_or(TreasurePoolData{});
 }
 
 void TreasureBoxSave::DeleteSave() {
     XMLSerializer::DeleteFile(_SavePath);
+    treasurePoolData() = Load();
 }
 
 } // namespace haulton

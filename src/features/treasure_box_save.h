@@ -14,11 +14,13 @@ struct TreasurePoolData {
 class TreasureBoxSave {
 public:
     static constexpr auto _SavePath = "__TPD";
+    static constexpr auto SavePath = _SavePath;
+    using Record = TreasurePoolData;
 
     static TreasurePoolData& treasurePoolData() { return loaded->pool; }
     static void Save();
     static TreasurePoolData Load();
-    // The entry only: a pool that is loaded already comes back with its next save.
+    // Leaves the pool empty, in memory and on the disk.
     static void DeleteSave();
 
 private:

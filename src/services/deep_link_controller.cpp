@@ -10,7 +10,6 @@ namespace haulton {
 
 void DeepLinkController::receiveLink(const std::string& link) {
     *DeepLink = link;
-    OnLinkReceived();
 }
 
 void DeepLinkController::onCreate() {

@@ -31,8 +31,8 @@ public:
 
     // The pending link, or the empty text. It may be set before this controller exists.
     static inline engine::RunLocal<std::string> DeepLink;
-    static inline engine::Event<> OnLinkReceived;
-    // A link from outside: it replaces the pending one, and a running game takes it up at once.
+    // A link from outside: it replaces the pending one, which waits for the game's start or for the
+    // tutorial's save point.
     static void receiveLink(const std::string& link);
 
     void init(std::function<bool()> canResolve, std::function<void(const std::string& code)> resolveContent);

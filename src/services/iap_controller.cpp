@@ -48,6 +48,13 @@ void recordGrant(const std::string& recordID, const StoreProduct& product) {
     IAPSave::Instance->save();
 }
 
+// The count of grants. A tutorial begun again empties the store after this controller has set it up.
+CustomSaveData& grantCount() {
+    if (!IAPSave::Instance->hasCustomData(IAPController::SaveID))
+        IAPSave::Instance->addCustomSaveData({.ID = IAPController::SaveID});
+    return *IAPSave::Instance->getCustomData(IAPController::SaveID);
+}
+
 } // namespace
 
 void IAPController::PendingPurchase::succeed(const StoreProduct& product) const {
@@ -70,7 +77,7 @@ void IAPController::InitIAP() {
     if (std::exchange(isInited, true)) return;
     engine::log::info("IAPController init.");
     if (!IAPSave::Instance->hasCustomData(SaveID)) {
-        IAPSave::Instance->addCustomSaveData({.ID = SaveID});
+        grantCount();
         IAPSave::Instance->save();
     }
 
@@ -197,7 +204,7 @@ void IAPController::processPurchase(const StoreProduct& product) {
 
 void IAPController::grant(const StoreProduct& product, const InAppPurchaseInfo& info) {
     if (restoring) _l_restoredPurchases.push_back(&info);
-    recordGrant(fmt::format("IAP_{0}", ++IAPSave::Instance->getCustomData(SaveID)->value_int), product);
+    recordGrant(fmt::format("IAP_{0}", ++grantCount().value_int), product);
     takePending(product.definition.id).succeed(product);
     OnPurchaseSuccess(info, !b_purchasing);
     if (!engine::isDevelopment()) OnPurchaseCompleted(product);

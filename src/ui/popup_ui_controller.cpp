@@ -1,8 +1,12 @@
 #include "ui/popup_ui_controller.h"
 
+#include "core/game_controller.h"
+#include "engine/scene/engine.h"
+#include "engine/widgets/popup.h"
 #include "services/views/rating_system_controller.h"
 #include "ui/popup_extend_event.h"
 #include "ui/popup_form.h"
+#include "ui/ui_controller.h"
 
 namespace haulton {
 
@@ -25,6 +29,31 @@ void askPrice(const PopupForm& popup, const std::string& title, const engine::Sp
 
 void PopupUIController::onStart() {
     RatingSystemController::OnOpenRating.subscribe(this, &PopupUIController::onOpenRating);
+}
+
+void PopupUIController::openByItself(const std::string& name, Action show) {
+    if (std::ranges::any_of(waitingByThemselves, [&](const auto& waiting) { return waiting.first == name; })) return;
+    waitingByThemselves.emplace_back(name, std::move(show));
+}
+
+bool PopupUIController::isMainViewAlone() const {
+    return UIController::Instance->getCurrentState() == SceneState::Game && list_openPopup.empty() &&
+           !ui::PopupDatabase::Instance->isAnyVisible() && GameController::Instance->state() != GameState::Inspection;
+}
+
+// A way from one page to another may pass through the main view for a frame or a pan of the camera.
+void PopupUIController::update() {
+    constexpr double AloneSeconds = 0.3;
+    const double now = engine::time().unscaledElapsed;
+    if (!isMainViewAlone()) {
+        aloneSince = -1;
+        return;
+    }
+    if (aloneSince < 0) aloneSince = now;
+    if (waitingByThemselves.empty() || now - aloneSince < AloneSeconds) return;
+    const Action show = std::move(waitingByThemselves.front().second);
+    waitingByThemselves.pop_front();
+    if (show) show();
 }
 
 bool PopupUIController::isOpen(ui::Popup& popup) const {
@@ -60,13 +89,6 @@ void PopupUIController::showPopupDoubleBtn(Key title, Key msg, Key positiveWordi
     popup.label(1).setKey(msg);
     popup.button(0).setKey(positiveWording);
     popup.button(1).setKey(negativeWording);
-    // Before a loss the harmless answer comes first, and the other one warns.
-    if (!positive && negative) {
-        std::swap(popup.button(0).node().name, popup.button(1).node().name);
-        popup.button(0).node().setSiblingIndex(0);
-        popup.button(0).setStyle(theme::Plain);
-        popup.button(1).setStyle(theme::Danger);
-    }
     popup.closesAfter({std::move(positive), std::move(negative)});
     popup.show();
 }

@@ -9,6 +9,8 @@
 #include "world/building_type.h"
 #include "world/map_type.h"
 
+#include <deque>
+
 namespace ui {
 class Popup;
 }
@@ -46,6 +48,13 @@ public:
     void uiOpen(ui::Popup* popup, bool open);
     bool isOpen(ui::Popup& popup) const;
     bool isAnyPopupOpen() const { return !list_openPopup.empty(); }
+
+    // For a popup that opens by itself, such as an offer or the calendar: it waits until it would
+    // cover nothing that the player is doing, that is until the main view has been alone on screen
+    // for a moment, with no page, no other popup and no camera on its way to a building. Those that
+    // wait open one at a time, in the order asked; a name that already waits is not asked again.
+    // `show` runs then, and may find that it has nothing left to show.
+    void openByItself(const std::string& name, Action show);
 
     // Messages and questions.
     void showToast(Key toast, const std::string& value0 = {});
@@ -111,11 +120,15 @@ public:
 
 private:
     void onStart() override;
+    void update() override;
+    bool isMainViewAlone() const;
     void onOpenRating(ui::Popup* popup, bool open) { uiOpen(popup, open); }
     void showVehicleDrawInfo(const std::array<float, 4>& odds, const engine::Sprite& spr_box);
 
     std::vector<engine::Handle<ui::Popup>> list_openPopup;
     engine::Handle<ui::Popup> connectingPopup;
+    std::deque<std::pair<std::string, Action>> waitingByThemselves;
+    double aloneSince = -1; // unscaled seconds; -1 while something covers the main view
 };
 
 } // namespace haulton

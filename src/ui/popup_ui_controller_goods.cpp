@@ -156,6 +156,7 @@ void PopupUIController::showPopupAskForUpgradeStorage(Action upgrade, Action clo
     popup.label(4).setText(fmt::format("{0}/{1}", amountText(required, total >= required), total));
     popup.image(0).setSprite(UISpriteContainer::Instance->spr_storage);
     showPrice(popup.button(0), {CurrencyType::Coin, level.upgrade.coins});
+    if (total < required) popup.button(0).setRefusing(true);
     popup.closesAfter({std::move(upgrade), std::move(close)});
     popup.show();
 }

@@ -16,6 +16,7 @@
 #include "ui/popup_ui_controller.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_sprite_container.h"
+#include "vehicles/drivers_controller.h"
 #include "vehicles/rewards_vehicle_module.h"
 #include "vehicles/vehicle_draw_controller.h"
 #include "vehicles/vehicles_controller.h"
@@ -44,6 +45,7 @@ void UIController::subscribeToGame() {
     VehiclesController::OnSubVehicleJobTimeReached.subscribe(this, [this] {
         if (!_needUpdateDriverStatus) callAfter(0.5, &UIController::updateDrivers);
     });
+    DriversController::OnOwnedDriversChanged.subscribe(this, &UIController::updateDrivers);
     VehicleDrawController::OnVehicleDrawn.subscribe(this, &UIController::onVehicleDrawn);
     PopupUIController::OnUIOpen.subscribe(this, &UIController::onUIOpen);
     PopupUIController::OnRedirect.subscribe(this, &UIController::onRedirect);

@@ -155,8 +155,10 @@ std::string UIController::timeText(int time, bool isUpdateTime) {
     return text;
 }
 
+// Whole minutes of a fixed duration end in a blank, which a label would show as "Trip: 1m ".
 void UIController::updateTime(int time, ui::Text& tmp, std::string_view frontWording, bool isUpdateTime) {
-    const std::string text = timeText(time, isUpdateTime);
+    std::string text = timeText(time, isUpdateTime);
+    while (text.ends_with(' ')) text.pop_back();
     if (tmp.getKey().empty())
         tmp.setText(std::string(frontWording) + text);
     else

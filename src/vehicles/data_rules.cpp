@@ -61,7 +61,9 @@ void checkOption(const engine::RowCheck& check, const DriverPurchase& driver, co
 
 void checkDrivers() {
     std::vector<std::string> seen;
+    std::vector<engine::Sprite> faces;
     for (const auto& [check, row] : engine::checkedRows<DriverPurchase>()) {
+        check.require(engine::addOnce(faces, row.icon), "icon", "is another driver's face too");
         check.require(row.prerequisite.empty() || engine::contains(seen, row.prerequisite), "prerequisite",
                       "{0} is not a driver above this one", row.prerequisite);
         check.require(row.ID.starts_with(DriverPrefix), "ID", "must begin with {0}", DriverPrefix);

@@ -40,14 +40,17 @@ void DriversController::onCreate() {
 void DriversController::update() {
     if (engine::time().unscaledElapsed <= _nextDriverExpiryTime) return;
     const engine::DateTime now = Tembro::Utils::GetLocalDateTime();
+    bool expired = false;
     for (auto& [ID, record] : _map_ID_driverPurchaseData) {
         if (record.expiry == engine::DateTime{} || now < record.expiry) continue;
         engine::log::info("Driver Expiry - {0}", ID);
         record.expiry = {};
         record.activated = false;
         GameSave::SaveGameData(record);
+        expired = true;
     }
     _nextDriverExpiryTime = engine::time().unscaledElapsed + ExpiryCheckSeconds;
+    if (expired) OnOwnedDriversChanged();
 }
 
 int DriversController::getOwnedDrivers() const {
@@ -197,6 +200,7 @@ void DriversController::hire(const std::string& ID, int optionIndex) {
     if (option.time_hrs != DriverPurchaseOption::Forever)
         record.expiry = Tembro::Utils::GetLocalDateTime().addHours(option.time_hrs);
     GameSave::SaveGameData(record);
+    OnOwnedDriversChanged();
 
     // With or without an ad: this is what refreshes the shop's page of drivers.
     UIController::Instance->reportAdsClose(GameController::AdReason_Driver, AdResult::Success);

@@ -9,6 +9,9 @@ namespace haulton {
 // shop, for some hours or for good. An unknown ID or option index throws.
 class DriversController : public engine::Singleton<DriversController> {
 public:
+    // A driver hired, or one whose time ran out, in play or on the first frame after a start.
+    static inline engine::Event<> OnOwnedDriversChanged;
+
     int getOwnedDrivers() const;
     // Below zero when a hired driver's time ran out while every truck was on the road.
     int getAvailableDrivers() const;

@@ -21,15 +21,18 @@ using engine::Vec3;
 
 // A gift is small and on the move, so a tap near it, or on its marker, counts.
 constexpr Vec3 GiftTapCenter{0, 3, 0}, GiftTapSize{3.2f, 6, 4.6f};
+// A truck is tapped to be followed or caught, over what it passes; a car is only scenery, so a tap
+// goes through it to the building behind.
+constexpr int TruckRank = 1, CarRank = 0;
 
 const TrafficProfile& traffic() {
     return engine::document<TrafficProfile>();
 }
 
-template <class Kind> Kind& addVehicle(Node& node, const std::string& tapName, float speed) {
+template <class Kind> Kind& addVehicle(Node& node, const std::string& tapName, float speed, int rank) {
     const engine::Bounds bounds = engine::modelBounds(node.name);
     Node& body = node.spawn<engine::MeshRenderer>("body", node.name, engine::Shadow::Blob).node();
-    body.add<engine::Selectable>(tapName);
+    body.add<engine::Selectable>(tapName).rank = rank;
     auto& follower = node.add<PathFollower>();
     auto& vehicle = node.add<Kind>(body, follower, node.add<TrafficModule>(bounds.min.z, bounds.max.z));
     vehicle.speed = speed;
@@ -41,20 +44,22 @@ void addWheels(const Vehicle& vehicle) {
 }
 
 void buildTruck(Node& node) {
-    addWheels(addVehicle<Vehicle>(node, node.name, traffic().truckSpeed));
+    addWheels(addVehicle<Vehicle>(node, node.name, traffic().truckSpeed, TruckRank));
 }
 
 // There are many cars, so each stays one mesh, wheels and all.
 void buildCar(Node& node) {
-    addVehicle<AutoDrivenVehicle>(node, "car", traffic().carSpeed).useIndicator = false;
+    addVehicle<AutoDrivenVehicle>(node, "car", traffic().carSpeed, CarRank).useIndicator = false;
 }
 
 void buildSpecialTruck(Node& node) {
-    auto& truck = addVehicle<AutoDrivenVehicle>(node, node.name, traffic().specialSpeed);
+    auto& truck = addVehicle<AutoDrivenVehicle>(node, node.name, traffic().specialSpeed, TruckRank);
     truck.useIndicator = false;
     addWheels(truck);
     Node& body = *node.findNode("body");
-    body.get<engine::Selectable>()->collider = engine::Collider::box(GiftTapCenter, GiftTapSize);
+    auto& tap = *body.get<engine::Selectable>();
+    tap.collider = engine::Collider::box(GiftTapCenter, GiftTapSize);
+    tap.thumbSized = true;
     const bool ad = node.name == TrafficProfile::ID_AdVehicle;
     Node& highlight = body.addChild("vfx", false);
     highlight.position = engine::Up;

@@ -21,16 +21,16 @@ constexpr float InfoFadeSeconds = 0.15f;
 
 BoundProfile boundProfileOf(MapType map, float inset) {
     const MapLayout& layout = MapLayout::of(map);
-    return {layout.bounds, layout.bounds + Vec4(inset, -inset, inset, -inset), {layout.center.x, 0, layout.center.y}};
+    return {map,
+            layout.bounds,
+            layout.bounds + Vec4(inset, -inset, inset, -inset),
+            {layout.center.x, 0, layout.center.y},
+            layout.translateMultiplier_min,
+            layout.translateMultiplier_max};
 }
 
 Vec3 clampedTo(Vec4 bounds, Vec3 point) {
     return {glm::clamp(point.x, bounds.x, bounds.y), point.y, glm::clamp(point.z, bounds.z, bounds.w)};
-}
-
-Vec4 widenedTo(Vec4 bounds, Vec3 point) {
-    return {std::min(bounds.x, point.x), std::max(bounds.y, point.x), std::min(bounds.z, point.z),
-            std::max(bounds.w, point.z)};
 }
 
 } // namespace
@@ -42,7 +42,7 @@ void CameraController::onCreate() {
 
     mainCam = &node().spawn<engine::Camera>("mainCam");
     mainCam->node().rotation = engine::eulerRotation(engine::Camera::TownAngles);
-    mainCam->orthographicSize = _fov_target = _fov_zoom = settings->fov_default;
+    mainCam->orthographicSize = _fov_target = _fov_default = _fov_zoom = settings->fov_default;
     infoCam = &ui::Builder::sheet(*node().parent(), "infoCam", ui::Layer::World);
     _lerp_lerp_fov = settings->lerp_lerp_fov;
     _lerp_translate = settings->lerp_translate;
@@ -58,19 +58,22 @@ void CameraController::onMapLoaded(MapType map) {
     cancelFollow();
 }
 
-// A focus may have left the camera outside the bounds; it can be dragged back without a jump.
+// The target moves on from where the camera was heading, not from where it is: taken from where it
+// is, the way that the camera had still to go was dropped at each move, so that the ground fell
+// behind a finger that moved on every frame and ran ahead of one on frames that came faster than
+// the moves, as they do on a machine that steps twice for a slow draw.
 void CameraController::move(float dx, float dy, float dz) {
-    Vec3& position = node().position;
-    const float unitsPerPixel = 2 * mainCam->orthographicSize / static_cast<float>(engine::screen().size.y);
-    const Vec3 dragged = alongGround(Vec2(dx, dz) * unitsPerPixel) + engine::Up * dy * unitsPerPixel;
-    position = clampedTo(widenedTo(bounds(), position), position - dragged);
-    _pos_target = clampedTo(bounds(), position);
+    _lerp_translate = settings->lerp_translate;
+    const Vec3 multiplier =
+        zoomed(boundProfile.translateMultiplier_min, boundProfile.translateMultiplier_max, mainCam->orthographicSize);
+    const float scale = CameraProfile::translateScreenHeight / static_cast<float>(engine::screen().size.y);
+    const Vec3 way = alongGround(Vec2(dx, dz) * multiplier.x * scale) + engine::Up * multiplier.y * dy * scale;
+    _pos_target = clampedTo(bounds(), _pos_target + way);
 }
 
 void CameraController::zoom(float amount) {
     _fov_target = _fov_zoom = std::clamp(mainCam->orthographicSize + settings->multiplier_zoom * amount,
                                          settings->fov_min, settings->fov_max);
-    _lerp_fov = 1;
     _pos_target = clampedTo(bounds(), _pos_target);
 }
 
@@ -79,15 +82,16 @@ void CameraController::setUpFocus(CameraFocusType type) {
     _currentFocusProfile = &profile;
     _isAlreadyFocusingOnObj = false;
     _onFocusDone = nullptr;
-    _fov_target = profile.fov_max == FocusProfile::NoLimit ? profile.fov : std::min(_fov_target, profile.fov_max);
+    _fov_target =
+        profile.fov_max == FocusProfile::NoLimit ? profile.fov : std::min(mainCam->orthographicSize, profile.fov_max);
     _lerp_fov = FirstZoomBlend;
     _lerp_lerp_fov = profile.lerp_lerp_fov;
     if (profile.keepFOVUponCancelled) _fov_zoom = _fov_target;
 }
 
+// A follow goes on, and takes the target over; the hub ends it first.
 void CameraController::focus(Vec3 point, CameraFocusType type, engine::Action onFocusDone) {
     setUpFocus(type);
-    _follow_obj = nullptr;
     _focusPoint = point;
     _pos_target = focusTarget();
     _lerp_translate = _currentFocusProfile->lerp_translate;
@@ -97,17 +101,22 @@ void CameraController::focus(Vec3 point, CameraFocusType type, engine::Action on
 void CameraController::follow(engine::Node& obj, CameraFocusType type) {
     setUpFocus(type);
     _follow_obj = obj;
+    _follow_obj_focusOffset = _currentFocusProfile->offset;
 }
 
+// A focus may have taken the camera beyond the bounds of the size that it goes back to, and it glides
+// back into them at the pace of that focus: at the pace of a drag it jumped, up to a third of the
+// screen in three frames, and a drag that began beyond them jumped the rest. A drag takes its own
+// pace up again.
 void CameraController::cancelFocus() {
+    if (_currentFocusProfile) _lerp_translate = _currentFocusProfile->lerp_translate;
     _isAlreadyFocusingOnObj = false;
     _currentFocusProfile = nullptr;
     _onFocusDone = nullptr;
     _fov_target = _fov_zoom;
     _lerp_fov = FirstZoomBlend;
     _lerp_lerp_fov = settings->lerp_lerp_fov;
-    _lerp_translate = settings->lerp_translate;
-    _pos_target = clampedTo(bounds(), _pos_target);
+    _pos_target = clampedTo(boundsAt(_fov_target), _pos_target);
 }
 
 void CameraController::cancelFollow() {
@@ -119,7 +128,7 @@ void CameraController::cancelFollow() {
 
 void CameraController::gotoCenter() {
     _pos_target = boundProfile.center;
-    _fov_target = _fov_zoom = settings->fov_default;
+    _fov_target = _fov_default;
 }
 
 void CameraController::enableInfoCam(bool on) {
@@ -128,10 +137,7 @@ void CameraController::enableInfoCam(bool on) {
 }
 
 void CameraController::lateUpdate() {
-    if (isFollowing()) {
-        _focusPoint = _follow_obj->worldPosition();
-        if (_currentFocusProfile) _pos_target = clampedTo(bounds(), focusTarget());
-    }
+    if (isFollowing()) _pos_target = clampedTo(bounds(), followTarget());
     checkArrival();
     translate();
     easeZoom();
@@ -155,7 +161,7 @@ void CameraController::translate() {
     if (!_isAlreadyFocusingOnObj)
         position += (_pos_target - position) * _lerp_translate;
     else if (isFollowing())
-        position = clampedTo(bounds(), focusTarget() - _doneFocusOffset);
+        position = clampedTo(bounds(), followTarget() - _doneFocusOffset);
 }
 
 void CameraController::easeZoom() {
@@ -165,11 +171,24 @@ void CameraController::easeZoom() {
 
 // The point of the ground that puts the focused one where it belongs on the screen.
 Vec3 CameraController::focusTarget() const {
-    const Vec3 aim = _focusPoint + _currentFocusProfile->offset;
-    const Vec3 behind = aim - mainCam->forward() * (aim.y / mainCam->forward().y);
+    const Vec3 behind = groundBehind(_focusPoint + _currentFocusProfile->offset);
     if (!_currentFocusProfile->besidePanel) return behind;
     const float panelShare = ui::sideFrameWidth() / ui::canvas().scaler.canvasSize().y;
     return behind + alongGround({panelShare * _fov_target, 0});
+}
+
+Vec3 CameraController::followTarget() const {
+    return groundBehind(_follow_obj->worldPosition() + _follow_obj_focusOffset);
+}
+
+// The camera's node lies on the ground, so it aims at a point above the ground from the ground behind it.
+Vec3 CameraController::groundBehind(Vec3 aim) const {
+    return aim - mainCam->forward() * (aim.y / mainCam->forward().y);
+}
+
+template <class Value> Value CameraController::zoomed(Value atNearest, Value atWidest, float size) const {
+    const float zoomedOut = (size - settings->fov_min) / (settings->fov_max - settings->fov_min);
+    return glm::mix(atNearest, atWidest, zoomedOut);
 }
 
 // The way over the ground that looks this long, to the right and up the screen.
@@ -180,8 +199,11 @@ Vec3 CameraController::alongGround(Vec2 onScreen) const {
 }
 
 Vec4 CameraController::bounds() const {
-    const float zoomedOut = (mainCam->orthographicSize - settings->fov_min) / (settings->fov_max - settings->fov_min);
-    return glm::mix(boundProfile.bounds_fov_min, boundProfile.bounds_fov_max, zoomedOut);
+    return boundsAt(mainCam->orthographicSize);
+}
+
+Vec4 CameraController::boundsAt(float size) const {
+    return zoomed(boundProfile.bounds_fov_min, boundProfile.bounds_fov_max, size);
 }
 
 } // namespace haulton

@@ -20,7 +20,7 @@ public:
     // On every frame for which a focus that ends by itself has arrived and is not cancelled.
     static inline engine::Event<> autoCancelUponFocused;
 
-    // By a drag of that many pixels, to the right and up the screen. The ground stays under the pointer.
+    // By a drag of that many pixels, to the right and up the screen; the camera eases after it.
     void move(float dx, float dy, float dz);
     // A positive amount zooms out.
     void zoom(float amount);
@@ -50,14 +50,20 @@ private:
     void easeZoom();
     bool isFollowing() const { return _follow_obj && _follow_obj->isActive(); }
     engine::Vec3 focusTarget() const;
+    engine::Vec3 followTarget() const;
+    engine::Vec3 groundBehind(engine::Vec3 aim) const;
     engine::Vec3 alongGround(engine::Vec2 onScreen) const;
     engine::Vec4 bounds() const;
+    engine::Vec4 boundsAt(float size) const;
+    // Between the two values of a bound profile, by the size.
+    template <class Value> Value zoomed(Value atNearest, Value atWidest, float size) const;
 
     const CameraProfile* settings = nullptr;
     BoundProfile boundProfile;
-    engine::Vec3 _pos_target{0}, _focusPoint{0}, _doneFocusOffset{0};
-    // The size that the camera eases to, and the player's own, which comes back after a focus.
-    float _fov_target = 0, _fov_zoom = 0;
+    engine::Vec3 _pos_target{0}, _focusPoint{0}, _doneFocusOffset{0}, _follow_obj_focusOffset{0};
+    // The size that the camera eases to, the player's own, which comes back after a focus, and the
+    // overview's, which the player's own outlasts.
+    float _fov_target = 0, _fov_zoom = 0, _fov_default = 0;
     float _lerp_fov = 1, _lerp_lerp_fov = 0, _lerp_translate = 0;
     bool _isAlreadyFocusingOnObj = false;
     const FocusProfile* _currentFocusProfile = nullptr;

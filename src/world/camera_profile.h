@@ -2,6 +2,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/record.h"
+#include "world/map_type.h"
 
 namespace haulton {
 
@@ -31,12 +32,19 @@ struct FocusProfile {
 
 // Where the camera may look on one map: (x min, x max, z min, z max) at the nearest and the widest zoom.
 struct BoundProfile {
+    MapType map = MapType::Common;
     engine::Vec4 bounds_fov_min{0}, bounds_fov_max{0};
     engine::Vec3 center{0};
+    // What a drag moves the camera's target by, per pixel of a screen `CameraProfile::translateScreenHeight`
+    // high, at the nearest and the widest zoom: x across and along the ground, y up.
+    engine::Vec3 translateMultiplier_min{-0.2f, 0.2f, -0.2f}, translateMultiplier_max{-0.8f, 0.2f, -0.8f};
 };
 
 struct CameraProfile {
     static constexpr auto File = "camera.json";
+    // A drag on a screen of another height is scaled to this one, so that it pans by the same share
+    // of the view everywhere.
+    static constexpr float translateScreenHeight = 1080;
 
     float fov_default = 14, fov_min = 6, fov_max = 22;
     float multiplier_zoom = 7;

@@ -89,6 +89,8 @@ struct MapLayout {
     // Where the camera starts, and the area (x min, x max, z min, z max) that it may look at.
     engine::Vec2 center{0};
     engine::Vec4 bounds{0};
+    // How far a drag pans, at the nearest and at the widest zoom (see BoundProfile).
+    engine::Vec3 translateMultiplier_min{-0.2f, 0.2f, -0.2f}, translateMultiplier_max{-0.8f, 0.2f, -0.8f};
     // The highest player level that changes the roads or clears a plot.
     int maxLvWithOutlookDifference = 24;
     engine::Palette palette;
@@ -100,8 +102,8 @@ struct MapLayout {
     std::vector<Prop> props;
     Flora flora;
     std::vector<engine::ParticleProfile> effects;
-    ENGINE_FIELDS(center, bounds, maxLvWithOutlookDifference, palette, streets, plots, railway, waters, patches, fields,
-                  props, flora, effects)
+    ENGINE_FIELDS(center, bounds, translateMultiplier_min, translateMultiplier_max, maxLvWithOutlookDifference, palette,
+                  streets, plots, railway, waters, patches, fields, props, flora, effects)
 
     // Null when the building does not stand on this map.
     const Plot* plotOf(BuildingType building) const;

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <regex>
 #include <thread>
 
 namespace {
@@ -35,6 +36,24 @@ protected:
         return false;
     }
 
+    // Waits for the box that tells why the game has stopped, and presses its OK as a player would, until
+    // the game has ended.
+    static bool answerTheBox(const std::string& display, const Process& game) {
+        const std::regex box(R"((0x[0-9a-f]+) "Haulton has stopped")");
+        bool shown = false;
+        return eventually([&] {
+            Process tree(display + "xwininfo -root -tree");
+            tree.wait();
+            const std::string windows = tree.output();
+            std::smatch found;
+            if (std::regex_search(windows, found, box)) {
+                shown = true;
+                Process(display + fmt::format("xdotool windowfocus {0} key Return", found[1].str())).wait();
+            }
+            return shown && game.hasEnded();
+        });
+    }
+
     driver::TemporaryFolder folder;
     const std::string saveFolder = folder / "save";
 };
@@ -54,7 +73,8 @@ TEST_F(Programs, ABadDataFileStopsTheGameBeforeTheSaveIsOpened) {
     EXPECT_FALSE(fs::exists(saveFolder + "/save.db"));
 }
 
-// The real game checks its data and opens its save on another thread while the window opens.
+// The real game checks its data and opens its save on another thread while the window opens. Started
+// from a menu, it has no terminal: a box tells the player what standard error does.
 TEST_F(Programs, TheRealGameStopsAtBadDataOrAnUnreadableSaveAndChangesNothing) {
     Process server("Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset");
     ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n'); })) << server.errors();
@@ -63,6 +83,7 @@ TEST_F(Programs, TheRealGameStopsAtBadDataOrAnUnreadableSaveAndChangesNothing) {
     fs::copy(fs::canonical(haulton::build::resourceFolder("data")), folder / "data", fs::copy_options::recursive);
     std::ofstream(folder / "data/products.json") << R"([{"type": "Steak"}, {"type": "Unobtainium"}])";
     Process badData(display + game("--data " + folder / "data"));
+    EXPECT_TRUE(answerTheBox(display, badData));
     EXPECT_EQ(badData.wait(), 1);
     EXPECT_THAT(badData.errors(), HasSubstr("products.json, row 2, field type"));
     EXPECT_FALSE(fs::exists(saveFolder + "/save.db"));
@@ -75,8 +96,10 @@ TEST_F(Programs, TheRealGameStopsAtBadDataOrAnUnreadableSaveAndChangesNothing) {
     fs::remove(saveFolder + "/save.good.db");
     const std::string before = engine::readFile(saveFolder + "/save.db").value();
     Process refused(display + game());
+    EXPECT_TRUE(answerTheBox(display, refused));
     EXPECT_EQ(refused.wait(), 1);
     EXPECT_THAT(refused.errors(), HasSubstr("another password"));
+    EXPECT_THAT(refused.errors(), HasSubstr("To begin a new game, move " + saveFolder + "/save.db"));
     EXPECT_EQ(engine::readFile(saveFolder + "/save.db"), before);
     EXPECT_FALSE(fs::exists(saveFolder + "/save.good.db"));
 }

@@ -1,3 +1,4 @@
+#include "app/save_rules.h"
 #include "core/feature_stores.h"
 #include "core/game_save.h"
 #include "core/platform_settings.h"
@@ -36,23 +37,37 @@ TEST_F(Records, AnEntityIsIndexedOnceAndReadBack) {
     EXPECT_TRUE(log.has("Deserialize - Do not have the file: pd_Egg"));
 }
 
-TEST_F(Records, TheIndexesLeaveTheMainRecordSmall) {
-    GameSave::SaveGameData(ProductData{ProductType::Steak, 3});
-    GameSave::CurrentGameData->coins = 5;
-    GameSave::SaveCore(true, false);
-    EXPECT_THAT(XMLSerializer::Load("__GCS").value(), testing::Not(testing::HasSubstr("pd_Steak")));
-    EXPECT_THAT(XMLSerializer::Load("__GCI").value(), testing::HasSubstr("pd_Steak"));
-    EXPECT_EQ(stored().coins, 5);
-}
-
-TEST_F(Records, AnOlderSaveMovesTheIndexesOfItsMainRecordToTheirEntry) {
+TEST_F(Records, TheIndexesOfAnEarlierVersionAreFoldedIntoTheMainRecordOnce) {
     XMLSerializer::Store("__GCS", R"({"coins": 7, "productData": ["pd_Steak"]})");
     XMLSerializer::Store("__GCI", R"({"productData": ["pd_Egg"], "mapData": ["md_Map1"]})");
     EXPECT_THAT(GameSave::LoadGameData().productData, ElementsAre("pd_Steak"));
     EXPECT_THAT(GameSave::CurrentGameData->mapData, ElementsAre("md_Map1"));
-    EXPECT_THAT(XMLSerializer::Load("__GCS").value(), testing::Not(testing::HasSubstr("productData")));
-    EXPECT_THAT(stored().productData, ElementsAre("pd_Steak"));
+    EXPECT_FALSE(XMLSerializer::Exists("__GCI"));
+    EXPECT_THAT(XMLSerializer::Load("__GCS").value(), testing::HasSubstr(R"("mapData":["md_Map1"])"));
     EXPECT_EQ(stored().coins, 7);
+
+    GameSave::SaveGameData(ProductData{ProductType::Egg, 1});
+    EXPECT_THAT(XMLSerializer::Load("__GCS").value(), testing::HasSubstr(R"("productData":["pd_Steak","pd_Egg"])"));
+    EXPECT_FALSE(XMLSerializer::Exists("__GCI"));
+}
+
+// A damaged entry of an earlier version's indexes is damage like any other when the save opens.
+using SaveCheck = EngineTest;
+
+TEST_F(SaveCheck, TakesTheIndexesOfAnEarlierVersionForPartOfTheMainRecord) {
+    const driver::TemporaryFolder folder;
+    const auto open = [&] { return std::make_unique<engine::SaveFile>(folder.path, "secret", checkSave); };
+    {
+        const auto save = open();
+        XMLSerializer::Store("__GCS", R"({"coins": 7})");
+        XMLSerializer::Store("__GCI", R"({"productData": []})");
+        ASSERT_TRUE(save->close());
+        XMLSerializer::Store("__GCI", R"({"productData": 3})");
+        save->commit();
+    }
+    const auto save = open();
+    EXPECT_TRUE(save->wasRestored());
+    EXPECT_EQ(GameSave::LoadGameData().coins, 7);
 }
 
 TEST_F(Records, ADeletedEntityLeavesItsIndex) {
@@ -72,39 +87,78 @@ TEST_F(Records, TheVetoBlocksEverySaveButTheFirstOfANewGame) {
     EXPECT_THAT(save.names(), ElementsAre("__GCS"));
 }
 
-TEST_F(Records, AnEntryOfTheWrongShapeIsNeverTakenForAbsent) {
-    XMLSerializer::Store("__GCS", R"({"coins": "many"})");
-    EXPECT_THROW(GameSave::LoadGameData(), engine::SaveError);
-    EXPECT_EQ(XMLSerializer::Load("__GCS"), R"({"coins": "many"})");
+TEST_F(Records, AnEntryThatCannotBeReadIsLoggedAndReadsAsNoneButTheMainRecordIsNeverMadeAnewOverIt) {
+    // As they stand in the save, below the key of their value.
+    const std::pair<const char*, const char*> entries[] = {
+        {"of the wrong shape", "MAIN\n{\"coins\": 7, \"productData\": 3}"},
+        {"no JSON", "MAIN\n{\"coins\": 7,"},
+        {"without its value", "{\"coins\": 7}"},
+    };
+    for (const auto& [what, text] : entries) {
+        SCOPED_TRACE(what);
+        save.write("__GCS", text);
+        log.clear();
+        EXPECT_FALSE(XMLSerializer::Deserialize<GameData>("__GCS"));
+        EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("__GCS")));
+        GameData game{.coins = 3};
+        EXPECT_FALSE(XMLSerializer::DeserializeInto("__GCS", game));
+        EXPECT_EQ(game.coins, 3) << "half read";
+
+        EXPECT_THROW(GameSave::LoadGameData(), engine::SaveError);
+        EXPECT_EQ(*save.read("__GCS"), text);
+    }
 }
 
-TEST_F(Records, TheFullResetLeavesOnlyANewMainRecordButStoresRemember) {
+TEST_F(Records, TheFullResetLeavesANewMainRecordAndEveryStoreEmpty) {
     const std::string player = GameSave::CurrentGameData->ID;
     GameSave::CurrentGameData->coins = 5;
     GameSave::SaveGameData(ProductData{ProductType::Steak, 3});
     GameSave::SaveGameData(GameCountData{});
-    RatingSave::Instance->addCustomSaveData({.ID = "rated"});
-    RatingSave::Instance->save();
+    const auto contents = []<class Store>(std::type_identity<Store>) {
+        if constexpr (requires { Store::Instance; })
+            return Store::Instance->getAllCustomSaveData().size();
+        else
+            return Store::treasurePoolData().boxDetails.size();
+    };
+    FeatureStores::forEach([]<class Store>(std::type_identity<Store>) {
+        if constexpr (requires { Store::Instance; }) {
+            Store::Instance->addCustomSaveData({.ID = "old"});
+            Store::Instance->save();
+        } else {
+            Store::treasurePoolData().boxDetails.push_back({.ID = "old"});
+            Store::Save();
+        }
+    });
 
     GameSave::DeleteSave();
-    EXPECT_THAT(save.names(), ElementsAre("__GCS"));
     EXPECT_EQ(stored().coins, 1000);
     EXPECT_NE(stored().ID, player);
-    RatingSave::Instance->save();
-    EXPECT_THAT(XMLSerializer::Load("__RS").value(), testing::HasSubstr("rated"));
+    std::size_t stores = 0;
+    FeatureStores::forEach([&]<class Store>(std::type_identity<Store> store) {
+        ++stores;
+        EXPECT_EQ(contents(store), 0u) << typeid(Store).name();
+    });
+    EXPECT_EQ(stores, 13u);
+    for (const std::string& name : save.names())
+        EXPECT_THAT(XMLSerializer::Load(name).value(), testing::Not(testing::HasSubstr("old"))) << name;
+    EXPECT_FALSE(XMLSerializer::Exists("pd_Steak") || XMLSerializer::Exists("__GCD"));
 }
 
-TEST_F(Records, AStoreKeepsOneRecordForEachID) {
+TEST_F(Records, AStoreFindsTheLastRecordOfAnIDAndKeepsItsList) {
     XMLSerializer::Store("__FS", R"([{"ID": "a", "value_int": 1}, {"ID": "b"}, {"ID": "a", "value_int": 2}])");
     auto& store = *FragmentSave::Instance;
     EXPECT_EQ(store.getCustomData("a")->value_int, 2);
+    EXPECT_EQ(store.getAllCustomSaveData().size(), 3u);
 
     const CustomSaveData* b = store.getCustomData("b");
     store.addCustomSaveData({.ID = "b", .value_int = 7});
     EXPECT_EQ(b->value_int, 7);
-    EXPECT_THAT(store.getAllCustomSaveData(),
-                ElementsAre(Field(&CustomSaveData::ID, "a"), Field(&CustomSaveData::ID, "b")));
+    EXPECT_THAT(
+        store.getAllCustomSaveData(),
+        ElementsAre(Field(&CustomSaveData::ID, "a"), Field(&CustomSaveData::ID, "a"), Field(&CustomSaveData::ID, "b")));
 
+    store.removeCustomSaveData("a");
+    EXPECT_EQ(store.getCustomData("a")->value_int, 1);
     store.removeCustomSaveData("a");
     EXPECT_FALSE(store.hasCustomData("a"));
     store.load();

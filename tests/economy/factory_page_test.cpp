@@ -4,6 +4,7 @@
 #include "economy/storage_controller.h"
 #include "economy/views/factory_page_ui_controller.h"
 #include "support/game_test.h"
+#include "world/population_controller.h"
 
 #include <gmock/gmock.h>
 
@@ -59,12 +60,25 @@ TEST_F(FactoryPage, OpensOnAMachineThatCanWorkAndPrefersOneWithFinishedGoods) {
     EXPECT_EQ(FactoryPageUIController::Instance->getCurrentType(), factory().getManufactureType(ProductType::Flour));
 }
 
+// Drawn as disabled, yet still tapped for the answer.
+bool refuses(const std::string& button) {
+    const std::optional<driver::Target> target = Sight::take().find(button);
+    return target && target->enabled && target->refusing;
+}
+
 TEST_F(FactoryPage, AMissingInputLeadsToItsSource) {
     open();
     tap("btn_recipe");
+    EXPECT_TRUE(refuses("btn_make"));
     tap("btn_make");
     EXPECT_THAT(Sight::take().popups, ElementsAre("uiPopup_redirectProduct"));
     EXPECT_EQ(jobs(), 0u);
+    tap("btn_close");
+    tap("btn_close");
+    supply();
+    open();
+    tap("btn_recipe");
+    EXPECT_FALSE(refuses("btn_make"));
 }
 
 TEST_F(FactoryPage, WithoutRoomNeitherACancelNorAHarvestLosesAnything) {
@@ -116,6 +130,29 @@ TEST_F(StoragePage, FollowsDiscardsAndLosesItsButtonAtTheLastLevel) {
     tap("btn_upgrade");
     EXPECT_TRUE(Sight::take().showsText("1/80"));
     EXPECT_FALSE(Sight::take().find("btn_upgrade"));
+}
+
+TEST_F(StoragePage, AnUpgradeThatWillBeRefusedLooksSoAndStillSaysWhy) {
+    const int people = PopulationController::Instance->getTotalPopulation();
+    const std::tuple<StorageUpgrade, bool, const char*> cases[] = {
+        {{people + 1, 0}, true, "population"},
+        {{0, hub().coins() + 1}, true, "uiPopup_currency_doubleBtn"},
+        {{people, hub().coins()}, false, ""},
+    };
+    for (const auto& [needs, refused, answer] : cases) {
+        data.document<StorageLevelsProfile>().levels = {{1, 50, true, needs}, {2, 80, false}};
+        restart();
+        tap("btn_storage");
+        EXPECT_EQ(refuses("btn_upgrade"), refused);
+        tap("btn_upgrade");
+        EXPECT_EQ(refuses("btn_upgrade"), refused) << "the popup's";
+        tap("btn_upgrade");
+        const Sight sight = Sight::take();
+        EXPECT_EQ(StorageController::Instance->getCurrentStorageLevel().lv, refused ? 1 : 2);
+        if (refused) {
+            EXPECT_TRUE(sight.showsText(answer) || engine::contains(sight.popups, answer)) << answer;
+        }
+    }
 }
 
 } // namespace

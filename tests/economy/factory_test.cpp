@@ -114,6 +114,18 @@ TEST_F(Factory, AJobBehindAnUndatedOneGetsItsDateOnlyWhenItStarts) {
     EXPECT_EQ(queue(), (Queue{{Completed, at(10, 20)}, {Working, at(10, 30)}, {Idle, Undated}, {Idle, Undated}}));
 }
 
+// It would otherwise start only once the player is back, and take its whole time from then.
+TEST_F(Factory, AnUndatedJobRunsWhileTheGameIsClosedFromTheEndOfTheOneInFront) {
+    addThirdSlot();
+    queueJobs(3);
+    goTo(at(10, 21));
+    queueJobs(1);
+    factory().harvestManufacture(job(0));
+    restart();
+    goTo(at(12, 0));
+    EXPECT_EQ(queue(), (Queue{{Completed, at(10, 20)}, {Completed, at(10, 30)}, {Completed, at(10, 40)}}));
+}
+
 TEST_F(Factory, CancellingRefundsEverythingAndChainsTheJobsBehindAnew) {
     addThirdSlot();
     queueJobs(3);

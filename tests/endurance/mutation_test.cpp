@@ -2,6 +2,7 @@
 #include "driver/audit.h"
 #include "endurance/endurance_test.h"
 #include "endurance/mutator.h"
+#include "platform/cloud.h"
 #include "platform/settings.h"
 #include "support/log_capture.h"
 #include "support/loopback_server.h"
@@ -222,12 +223,14 @@ TEST_F(Mutation, DamagedSettingsLinksRepliesAndCachesCostNothing) {
             return;
         }
 
+        // One link starts the game, and the other arrives while it runs and waits.
+        const std::string startingLink = spoilt("link", "haulton://code/ABCD1234");
+        options.prepare = [startingLink](platform::Services& services) { services.cloud->receiveLink(startingLink); };
         Rig rig(options);
         rig.start();
-        for (const char* link : {"haulton://code/ABCD1234", "https://haulton.example/c/EFGH5678"}) {
-            rig.application().receiveLink(spoilt("link", link));
-            rig.settle();
-        }
+        rig.settle();
+        rig.application().receiveLink(spoilt("link", "https://haulton.example/c/EFGH5678"));
+        rig.settle();
         driver::Monkey(rig).run(100);
         expectTheSameGame();
     });

@@ -104,14 +104,15 @@ struct Shelf {
     Fruit best = Fruit::Pear, unnamed = static_cast<Fruit>(42);
     std::optional<int> none, some = 4;
     std::vector<std::optional<std::string>> gaps{std::nullopt, "x"};
+    std::vector<std::string> names{"vjd_1", "tab\t"};
     std::list<Crate> crates{Crate{}, Crate{.fruit = Fruit::Plum, .counts = {1, 2}}};
     std::array<int, 2> pair{1, 2};
     Vec3 place{0.5f, -1, 3};
     OrderedMap<Fruit, std::vector<int>> byFruit{{Fruit::Apple, {1}}, {Fruit::Plum, {}}};
     OrderedMap<std::string, int> empty;
     Json extra = Json::parse(R"({"a":[1,2.5,null],"b":{}})");
-    ENGINE_FIELDS(open, count, serial, width, depth, plain, awkward, stocked, best, unnamed, none, some, gaps, crates,
-                  pair, place, byFruit, empty, extra)
+    ENGINE_FIELDS(open, count, serial, width, depth, plain, awkward, stocked, best, unnamed, none, some, gaps, names,
+                  crates, pair, place, byFruit, empty, extra)
 };
 
 TEST(JsonRecords, AreWrittenAsTextJustAsTheirTreeIs) {

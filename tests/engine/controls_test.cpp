@@ -38,6 +38,53 @@ TEST_F(Controls, AButtonClicksOnlyWhenEnabledAndReleasedOverIt) {
     EXPECT_EQ(cityTaps, 1);
 }
 
+// The second click of a double click lands on whatever the first one put there.
+TEST_F(Controls, ACostlyButtonLetsTheRestOfADoubleClickPass) {
+    int sends = 0, spends = 0;
+    ui::Button *send = nullptr, *hurry = nullptr;
+    b.stack([&] {
+         hurry = b.button("hurry", theme::Primary, [&] { ++spends; }).costly().hidden();
+         send = b.button("send", theme::Go, [&] {
+             ++sends;
+             send->setActive(false);
+             hurry->setActive(true);
+         });
+     }).at(ui::anchor::Center);
+    ui::Button* other = b.button("other", theme::Go, click).at(ui::anchor::TopLeft);
+
+    wait(1);
+    tap(send);
+    EXPECT_TRUE(ui::inspect().buttons.at(0).settling);
+    tap(hurry);
+    EXPECT_EQ(spends, 0) << "it has just come into view";
+    wait(0.6);
+    EXPECT_FALSE(ui::inspect().buttons.at(0).settling);
+    tap(hurry);
+    tap(hurry);
+    EXPECT_EQ(spends, 2) << "it may be tapped again and again";
+    tap(other);
+    tap(hurry);
+    EXPECT_EQ(spends, 2) << "another button was tapped a moment ago";
+    wait(0.6);
+    other->setCostly(true);
+    tap(other);
+    EXPECT_EQ(clicks, 1) << "it has just turned costly";
+    EXPECT_EQ(sends, 1);
+}
+
+// Drawn as if disabled, it still takes the tap that says why.
+TEST_F(Controls, ARefusingButtonLooksDisabledAndStillTakesItsTap) {
+    ui::Button* button = b.button("btn", theme::Go, click).at(ui::anchor::Center);
+    button->setRefusing(true);
+    tap(button);
+    EXPECT_EQ(clicks, 1);
+    const ui::SeenButton seen = ui::inspect().buttons.at(0);
+    EXPECT_TRUE(seen.enabled && seen.refusing);
+    EXPECT_TRUE(button->looksDisabled());
+    button->setRefusing(false);
+    EXPECT_FALSE(button->looksDisabled());
+}
+
 TEST_F(Controls, ABubbleTakesTapsButLeavesDragsAndTheWheelToTheCity) {
     ui::Button* bubble = b.bubble("btn", click).at(ui::anchor::Center);
     bubble->pin = [] { return Vec2(300, 300); };

@@ -1,6 +1,7 @@
 #include "driver/temporary_folder.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
+#include "engine/save/database.h"
 #include "engine/save/save_file.h"
 #include "support/log_capture.h"
 
@@ -150,6 +151,51 @@ TEST_F(Save, AWrongPasswordChangesNothing) {
     const auto before = snapshot();
     EXPECT_THAT([&] { open("guess"); }, ThrowsMessage<SaveError>(HasSubstr("another password")));
     EXPECT_TRUE(snapshot() == before);
+}
+
+// What the disk cannot do is no damage: the save is left as it is, and opens once the disk is well.
+TEST_F(Save, ADiskThatFailsChangesNoFileAndTheSaveOpensOnceItIsWell) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    // The save fails, and its good copy reads well.
+    const auto failWith = [this](int result) {
+        return [this, result] {
+            Database::diskFault = [this, result](std::string_view path) { return path == file ? result : SQLITE_OK; };
+        };
+    };
+    const Action heal = [] { Database::diskFault = nullptr; };
+    const std::vector<std::tuple<const char*, Action, Action>> faults{
+        {"full", failWith(SQLITE_FULL), heal},
+        {"read-only", failWith(SQLITE_READONLY), heal},
+        {"I/O", failWith(SQLITE_IOERR_READ), heal},
+        // No journal, and no room to make one in.
+        {"no room to grow",
+         [&] {
+             const rlimit none{0, usual.rlim_max};
+             setrlimit(RLIMIT_FSIZE, &none);
+         },
+         [&] { setrlimit(RLIMIT_FSIZE, &usual); }},
+    };
+    for (const auto& [name, fail, recover] : faults) {
+        SCOPED_TRACE(name);
+        clearFolder();
+        playTwice();
+        open().close();
+        for (const bool withGoodCopy : {true, false}) {
+            if (!withGoodCopy) fs::remove(folder / "save.good.db");
+            const auto before = snapshot();
+            fail();
+            const auto opened = [&] { open(); };
+            EXPECT_THAT(opened, ThrowsMessage<SaveError>(HasSubstr(file)));
+            EXPECT_THAT(opened, ThrowsMessage<SaveError>(HasSubstr("Nothing was changed")));
+            recover();
+            EXPECT_TRUE(snapshot() == before);
+        }
+        SaveFile save = open();
+        EXPECT_FALSE(save.wasRestored());
+        EXPECT_EQ(*save.read("wallet"), "new");
+    }
 }
 
 TEST_F(Save, ADiskThatRefusesWritesIsReportedOnceAndTriedAgain) {

@@ -45,6 +45,8 @@ TEST_F(ShopData, ABrokenRuleIsReportedWithItsFileAndReason) {
         {"vehicle_draws", "priced in diamonds", [&] { data.table<VehicleDrawProfile>().resize(1); }},
         {"drivers", "must begin with", [&] { data.table<DriverPurchase>()[0].ID = "__GCS"; }},
         {"drivers", "must cost", [&] { data.table<DriverPurchase>().back().options[0].price_currency.type = IAP; }},
+        {"drivers", "another driver's face",
+         [&] { data.table<DriverPurchase>()[1].icon = data.table<DriverPurchase>()[0].icon; }},
         {"conversions", "at a profit",
          [&] {
              data.table<CurrencyConversion>() = {{"a", {Diamond, 1}, {Coin, 50}, {"x"}},

@@ -1,5 +1,6 @@
 #include "core/utils.h"
 #include "driver/sight.h"
+#include "engine/widgets/navigation_graph.h"
 #include "features/achievement_controller.h"
 #include "features/daily_rewards_controller.h"
 #include "features/frag_purchase_controller.h"
@@ -12,8 +13,10 @@
 
 using namespace haulton;
 using driver::Sight;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -206,7 +209,7 @@ TEST_F(FeatureScreens, PartsOfABoxThatDoNotFitArePaidInCoinsAndThePlayerIsTold) 
     hold(0, Coin);
     tap("btn_claim");
     EXPECT_EQ(hub().coins(), 140);
-    EXPECT_TRUE(Sight::take().showsText("Bonus:  🔩 10  🪙 140"));
+    EXPECT_TRUE(Sight::take().showsText("Bonus: 🔩 10  🪙 140"));
 }
 
 TEST_F(FeatureScreens, NoPopupCoversTheOpeningOfABoxThatComesWithACurrency) {
@@ -258,6 +261,39 @@ TEST_F(FeatureScreens, AnOfferOpensByItselfOnceAndOnlyAfterTheCalendar) {
     openShop(ShopPageType::Coins);
     tap("btn_close");
     EXPECT_THAT(popups(), IsEmpty());
+}
+
+// Through the main view on the way to another page, or back to it under the popup of a claim.
+TEST_F(FeatureScreens, AnOfferThatOpensByItselfWaitsUntilItCoversNothing) {
+    startAtLevel(5);
+    leaveCalendar();
+    const std::tuple<const char*, std::function<void()>, const char*> ways[] = {
+        {"over a claim's popup",
+         [] {
+             ui::sendEvent("event_shop_close");
+             PopupUIController::Instance->showPopupMissionCompleted(1, {});
+         },
+         "btn_collect"},
+        {"over a page",
+         [] {
+             ui::sendEvent("event_shop_close");
+             UIController::Instance->redirectToStorage();
+         },
+         "btn_close"},
+    };
+    for (const auto& [way, leave, close] : ways) {
+        SCOPED_TRACE(way);
+        restart(); // which opens the calendar again
+        wait(1);
+        tap("btn_close");
+        openShop(ShopPageType::Coins);
+        leave();
+        wait(2);
+        EXPECT_THAT(popups(), Not(Contains("uiPopup_promotion")));
+        tap(close);
+        wait(2);
+        EXPECT_THAT(popups(), ElementsAre("uiPopup_promotion"));
+    }
 }
 
 TEST_F(FeatureScreens, AnOfferThatHasJustRunOutCannotBeBought) {

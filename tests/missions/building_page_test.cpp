@@ -10,6 +10,7 @@
 #include "world/buildings_controller.h"
 #include "world/maps_controller.h"
 #include "world/tax_controller.h"
+#include "world/views/building_info_3d_controller.h"
 #include "world/views/building_upgrade_set.h"
 
 using namespace haulton;
@@ -39,6 +40,12 @@ protected:
     static std::ptrdiff_t count(const std::string& button) {
         return std::ranges::count(sight().targets, button, &driver::Target::name);
     }
+    // Drawn as disabled, yet still tapped for the answer.
+    static bool refuses(const std::string& button) {
+        const std::optional<driver::Target> target = sight().find(button);
+        return target && target->enabled && target->refusing;
+    }
+    static void setDiamonds(int diamonds) { hub().addCurrency(diamonds - hub().diamonds(), CurrencyType::Diamond); }
     static void own(std::initializer_list<BuildingType> types) {
         for (const BuildingType building : types) buildings().unlockBuilding({building, Map1, 1});
     }
@@ -108,6 +115,20 @@ TEST_F(BuildingPage, ADoubleTapOnSendSpendsNoDiamonds) {
     tap("btn_speedup");
     EXPECT_EQ(hub().diamonds(), diamonds - 1);
     EXPECT_EQ(count("btn_unload"), 1);
+}
+
+TEST_F(BuildingPage, AHurryThatCannotBePaidLooksRefusedAndStillOffersTheShop) {
+    open(WheatFarm);
+    send();
+    setDiamonds(0);
+    wait(Animation);
+    EXPECT_TRUE(refuses("btn_speedup"));
+    tap("btn_speedup");
+    EXPECT_THAT(sight().popups, ElementsAre("uiPopup_currency_doubleBtn"));
+    tap("btn_close");
+    setDiamonds(5);
+    wait(Animation);
+    EXPECT_FALSE(refuses("btn_speedup"));
 }
 
 TEST_F(BuildingPage, ProgressCountsWhatIsOnItsWay) {
@@ -218,6 +239,22 @@ TEST_F(BuildingPage, TheRedirectButtonGoesWhereItsWordingSays) {
     EXPECT_THAT(sight().popups, ElementsAre("popup_buyNewBuilding"));
 }
 
+// A building is made to be seen from its front, and the stand shows it so for as long as the offer lasts.
+TEST_F(BuildingPage, TheOfferShowsOneBuildingStandingStillUntilItCloses) {
+    const engine::Node& stand = *BuildingInfo3DController::Instance->node().findNode("stand");
+    popups().showPopupBuyNewBuilding(*buildings().getBuildingData(Map1, BeefShop), {});
+    wait(Animation);
+    ASSERT_EQ(stand.children().size(), 1u);
+    for (int second = 0; second < 4; ++second) {
+        wait(0.7);
+        EXPECT_EQ(stand.rotation, engine::Quat(1, 0, 0, 0));
+    }
+    EXPECT_EQ(stand.children().front()->rotation, engine::Quat(1, 0, 0, 0));
+    tap("btn_close");
+    wait(Animation);
+    EXPECT_TRUE(stand.children().empty());
+}
+
 TEST_F(BuildingPage, TheRerollComesBackHoweverItsAdEnds) {
     own({EggFarm});
     askForWheat(999);
@@ -323,6 +360,16 @@ TEST_F(UpgradePanel, ARefusedUpgradeShowsNoResultAndLeavesThePanelUsable) {
     unlocked = true;
     tap("btn_instantFinish");
     EXPECT_THAT(sight().popups, ElementsAre("uiPopup_buildingUpgraded"));
+}
+
+TEST_F(UpgradePanel, FinishingNowLooksRefusedWithoutTheDiamonds) {
+    EXPECT_FALSE(refuses("btn_instantFinish"));
+    setDiamonds(buildings().getCurrencyToInstantUpgrade(Map1, FlourFactory) - 1);
+    open(FlourFactory, true);
+    EXPECT_TRUE(refuses("btn_instantFinish"));
+    tap("btn_instantFinish");
+    EXPECT_EQ(levelOf(FlourFactory), 1);
+    EXPECT_FALSE(sight().popups.empty()) << "it says why";
 }
 
 TEST_F(UpgradePanel, ItWorksAgainAfterAnAdThatFailedOrWasClosed) {

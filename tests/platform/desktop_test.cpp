@@ -7,6 +7,7 @@
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/local_analytics.h"
 #include "platform/desktop/mixer_audio.h"
+#include "platform/desktop/window_place.h"
 #include "platform/untrusted_text.h"
 #include "services/analytics_agent.h"
 #include "services/sounds_profile.h"
@@ -163,6 +164,41 @@ TEST_F(Desktop, WithoutASoundDeviceTheGameIsSilentAndSaysSo) {
     EXPECT_FALSE(audio.isSilent()) << "before it has tried";
     audio.playOneShot(0, "warning.wav");
     EXPECT_TRUE(eventually([&] { return audio.isSilent(); }));
+}
+
+// A 1024×768 display with a panel 28 high at its top, beside a wide one.
+TEST(WindowPlace, AWindowOpensWhollyWithinTheUsablePartOfADisplay) {
+    const std::vector<Box> displays{{{0, 28}, {1024, 740}}, {{1024, 0}, {2560, 1080}}};
+    const glm::ivec2 wanted{1280, 720}, smallest{640, 360};
+    const Frame none, titled{2, 30, 2, 2};
+    const std::tuple<const char*, std::optional<WindowPlace>, Frame, WindowPlace> cases[] = {
+        {"first run, shrunk in its shape", std::nullopt, none, {{{41, 133}, {942, 529}}}},
+        {"first run, with room for the title", std::nullopt, titled, {{{43, 148}, {938, 527}}}},
+        {"where it was", WindowPlace{{{1100, 50}, {1600, 900}}, true}, none, {{{1100, 50}, {1600, 900}}, true}},
+        {"pushed back on screen", WindowPlace{{{600, 500}, {800, 400}}}, titled, {{{222, 366}, {800, 400}}}},
+        {"made to fit", WindowPlace{{{10, 10}, {1900, 1000}}}, titled, {{{2, 58}, {1020, 708}}}},
+        {"its display is gone", WindowPlace{{{-3000, 0}, {800, 600}}}, none, {{{41, 133}, {942, 529}}}},
+        {"never below the smallest", WindowPlace{{{100, 100}, {200, 100}}}, none, {{{100, 100}, {640, 360}}}},
+    };
+    for (const auto& [what, last, frame, expected] : cases) {
+        const WindowPlace placed = placeWindow(last, wanted, displays, frame, smallest);
+        EXPECT_EQ(placed.box.origin, expected.box.origin) << what;
+        EXPECT_EQ(placed.box.size, expected.box.size) << what;
+        EXPECT_EQ(placed.maximized, expected.maximized) << what;
+    }
+}
+
+TEST(WindowPlace, ItIsKeptFromOneRunToTheNext) {
+    const driver::TemporaryFolder folder;
+    const std::string file = folder.path + "/config/window.json";
+    EXPECT_FALSE(loadWindowPlace(file));
+    const WindowPlace place{{{-20, 40}, {1000, 600}}, true};
+    saveWindowPlace(file, place);
+    EXPECT_EQ(loadWindowPlace(file), place);
+    for (const char* damaged : {"", "[1]", R"({"x": "left", "width": 0, "height": 600})"}) {
+        std::ofstream(file) << damaged;
+        EXPECT_FALSE(loadWindowPlace(file)) << damaged;
+    }
 }
 
 } // namespace

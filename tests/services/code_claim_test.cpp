@@ -38,7 +38,19 @@ protected:
         const auto events = engine::readFile(rig.options.saveFolder + "/analytics.jsonl");
         return log.has(Code) || !events || events->find(Code) != std::string::npos;
     }
-    void open(const std::string& link) { rig.application().receiveLink(link); }
+    // The game is started by the link, which it takes up once it is up.
+    void open(const std::string& link) {
+        const auto prepared = rig.options.prepare;
+        rig.options.prepare = [prepared, link](platform::Services& services) {
+            if (prepared) prepared(services);
+            services.cloud->receiveLink(link);
+        };
+        restart();
+        rig.options.prepare = prepared;
+        frames(2);
+    }
+    // The scanner found a code of the game's own scheme.
+    static void scan(const std::string& link) { QRReader::OnCodeDetected(link, "haulton://code/"); }
 
     bool isBlocked() {
         wait(1);
@@ -75,7 +87,6 @@ TEST_F(CodeClaim, APictureOfAQRCodeEndsInOneTruckAndOneConfirmation) {
     EXPECT_EQ(driver::Sight::take().state, "DrawResult");
     EXPECT_FALSE(platform::services().camera->isPlaying());
 
-    restart();
     open(Link);
     rig.settle();
     EXPECT_THAT(failures, ElementsAre(Reason::Used));
@@ -110,7 +121,7 @@ TEST_F(CodeClaim, AHostileReplyEndsInItsMessageAndNoTruck) {
         SCOPED_TRACE(what);
         server.answer("/fn/claim", answer);
         const std::size_t asked = server.requests("/fn/claim").size();
-        open(Link);
+        scan(Link);
         while (server.requests("/fn/claim").size() == asked) ASSERT_TRUE(hub().isResolvingDeepLink());
         answer.silent ? skip(61) : rig.settle();
 
@@ -171,13 +182,13 @@ TEST_F(CodeClaim, AReplyCountsOnlyForTheClaimThatAskedForIt) {
     const platform::CloudReply granted{platform::parsePlainMap(Granted)};
     const std::size_t before = trucks();
 
-    open(Link);
+    scan(Link);
     skip(61);
-    open(Link);
+    scan(Link);
     cloud.calls.at(0).answer(granted);
     EXPECT_EQ(trucks(), before);
 
-    open("haulton://code/another");
+    scan("haulton://code/another");
     EXPECT_TRUE(isBlocked());
     EXPECT_THAT(failures, ElementsAre(Reason::TimeOut, Reason::Invalid));
 
@@ -191,17 +202,17 @@ TEST_F(CodeClaim, AReplyCountsOnlyForTheClaimThatAskedForIt) {
 
 TEST_F(CodeClaim, ACodeOutlastsAKillAMissingNetworkAndAMissingBackEnd) {
     scriptTheCloud();
-    open(Link);
+    scan(Link);
     frames(1);
     rig.kill();
 
     rig.options.settings.clear();
     rig.options.prepare = nullptr;
     rig.start();
-    open(Link);
+    scan(Link);
     rig.settle();
     scripted::install<scripted::Reachability>(platform::services().reachability)->online = false;
-    open(Link);
+    scan(Link);
     EXPECT_THAT(failures, ElementsAre(Reason::ServerError, Reason::NoInternetConnection));
     EXPECT_FALSE(isUsedUp());
 }
@@ -215,11 +226,28 @@ TEST_F(CodeClaim, ALinkThatStartsTheGameIsClaimedOnceItIsUp) {
     EXPECT_EQ(trucks(), before + 1);
 }
 
+// It is taken up at the game's next start, or at the tutorial's save point, and is never half claimed.
+TEST_F(CodeClaim, ALinkThatArrivesWhileTheGameRunsWaitsAndCostsNothing) {
+    server.answer("/fn/claim", {Granted});
+    const std::size_t before = trucks();
+    rig.application().receiveLink(Link);
+    rig.settle();
+    EXPECT_TRUE(server.requests("/fn/claim").empty());
+    EXPECT_THAT(failures, testing::IsEmpty());
+    EXPECT_FALSE(isBlocked());
+    EXPECT_FALSE(isUsedUp());
+    EXPECT_EQ(*DeepLinkController::DeepLink, Link);
+
+    open(Link);
+    rig.settle();
+    EXPECT_EQ(trucks(), before + 1);
+}
+
 TEST_F(CodeClaim, ATruckThatALinkBringsIsNotHiddenByAnOpenList) {
     server.answer("/fn/claim", {Granted});
     EventMissionPopupInfo::Instance->showPopupEventMission();
     wait(1);
-    open(Link);
+    scan(Link);
     rig.settle();
     wait(6);
     EXPECT_EQ(driver::Sight::take().state, "DrawResult");

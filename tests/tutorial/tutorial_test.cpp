@@ -186,6 +186,7 @@ TEST_F(Tutorial, AGameLeftBeforeTheSavePointBeginsAgain) {
         EXPECT_EQ(hub().coins(), GameData{}.coins) << number;
         EXPECT_EQ(hub().exp(), 0) << number;
         EXPECT_EQ(gameData().vehicleJobData.size(), 3u) << number;
+        EXPECT_THAT(FragmentSave::Instance->getAllCustomSaveData(), IsEmpty()) << number;
     }
     finish();
     EXPECT_THAT(log.errors, IsEmpty());
@@ -272,7 +273,7 @@ TEST_F(Tutorial, ThePlayerMakesTheFirstFlourByTaps) {
     ASSERT_EQ(jobs().size(), 1u);
     EXPECT_EQ(jobs().front().state, ManufactureState::Working);
     EXPECT_FALSE(Sight::take().find(TutorialNextButton));
-    ASSERT_TRUE(rig.waitUntil([] { return Sight::take().find(TutorialNextButton) != nullptr; }, 20));
+    ASSERT_TRUE(rig.waitUntil([] { return Sight::take().find(TutorialNextButton).has_value(); }, 20));
     hand.tap(TutorialNextButton);
     wait(2);
     EXPECT_EQ(step(), 25);
@@ -379,7 +380,7 @@ TEST_F(Tutorial, ASignalDuringAClosingPanCountsForTheNextStepAlone) {
     startAfresh();
     learn(TutorialController::TruckSignalStep);
     hand.tap(TutorialNextButton);
-    ASSERT_TRUE(rig.waitUntil([] { return Sight::take().find("btn_collect") != nullptr; }, 10));
+    ASSERT_TRUE(rig.waitUntil([] { return Sight::take().find("btn_collect").has_value(); }, 10));
     log.clear();
     hand.tap("btn_collect");
     ASSERT_TRUE(rig.waitUntil([&] { return log.has("Tutorial: close step: 17"); }, 2));
@@ -464,7 +465,7 @@ TEST_F(PageHooks, EveryPageHookDoesWhatItsPageWouldDo) {
     const auto shopShows = [state](ShopPageType page) {
         return state() == SceneState::Shop && ShopUIController::Instance->currentPageType == page;
     };
-    const auto shows = [](const char* name) { return Sight::take().find(name) != nullptr; };
+    const auto shows = [](const char* name) { return Sight::take().find(name).has_value(); };
     const auto upgradesShown = [] {
         const Sight sight = Sight::take();
         return engine::findBy(sight.texts, &ui::SeenText::name, "tmp_upgradeTitle") != nullptr;

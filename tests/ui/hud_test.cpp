@@ -4,6 +4,7 @@
 #include "tutorial/views/tutorial_ui_controller.h"
 #include "ui/effect_ui_controller.h"
 #include "ui/views/hud.h"
+#include "vehicles/drivers_controller.h"
 #include "vehicles/vehicles_controller.h"
 
 using namespace haulton;
@@ -22,6 +23,13 @@ TEST_F(HudTest, TimeShowsTheLargestUnitsAndSecondsWhenTheyTick) {
         EXPECT_EQ(UIController::timeText(seconds, true), live);
         EXPECT_EQ(UIController::timeText(seconds, false), fixed);
     }
+    // Whole minutes of a fixed duration leave a blank that no label shows.
+    ui::Builder b(ui::Builder::sheet(engine::Engine::current().root(), "sheet", ui::Layer::Hud));
+    ui::Text *trip = b.text("trip").key("perTrip"), *plain = b.text("plain");
+    UIController::updateTime(120, *trip, {}, false);
+    UIController::updateTime(120, *plain, "In ", false);
+    EXPECT_EQ(trip->plainText(), "Trip: 2m");
+    EXPECT_EQ(plain->plainText(), "In 2m");
 }
 
 TEST_F(HudTest, ACounterPunchesOnlyWhenItsNumberChanges) {
@@ -79,6 +87,24 @@ TEST_F(HudTest, TheDriverLineCountsDownToTheNextLoad) {
     skip(65);
     wait(1);
     EXPECT_EQ(textOf("tmp_driverStatus"), "Collect!");
+}
+
+// A hired driver's time may run out in play or while the game is closed; the line counts him no more
+// either way, without waiting for a page to open.
+TEST_F(HudTest, TheDriverLineLetsAHiredDriverGoWhenHisTimeRunsOut) {
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "in play");
+        hub().addCurrency(20, CurrencyType::Diamond);
+        DriversController::Instance->purchaseDriver("driver_kai", 0);
+        wait(Animation);
+        EXPECT_EQ(textOf("tmp_drivers"), "0/3");
+        if (closed)
+            restart(24 * 3600);
+        else
+            skip(24 * 3600);
+        wait(1);
+        EXPECT_EQ(textOf("tmp_drivers"), "0/2");
+    }
 }
 
 TEST_F(HudTest, TheIndicatorButtonGoesRoundItsModes) {

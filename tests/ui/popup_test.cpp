@@ -57,6 +57,24 @@ TEST_F(Popups, TheCityStaysCoveredWhileOneLeadsToTheNext) {
     EXPECT_THAT(announced, ElementsAre(true, true, true, false));
 }
 
+// Whoever asks decides what each answer says and does, whichever of the two is left without an action.
+TEST_F(Popups, EachAnswerOfAQuestionKeepsItsPlaceItsWordAndItsAction) {
+    for (const bool onlySecond : {false, true}) {
+        std::vector<std::string> ran;
+        const auto record = [&](std::string what) -> engine::Action { return [&ran, what] { ran.push_back(what); }; };
+        popups().showPopupDoubleBtn("confirmation", "sellThisVehicle", "no", "decompose",
+                                    onlySecond ? engine::Action{} : record("first"), record("second"));
+        wait(Animation);
+        const auto first = sight().find("btn_confirm");
+        const auto second = sight().find("btn_close");
+        ASSERT_TRUE(first && second);
+        EXPECT_LT(second->rect.origin.x, first->rect.origin.x) << "the authored places stay";
+        tap("btn_confirm");
+        EXPECT_EQ(ran, onlySecond ? std::vector<std::string>{} : std::vector<std::string>{"first"});
+        EXPECT_FALSE(popups().isAnyPopupOpen());
+    }
+}
+
 TEST_F(Popups, ADoubleTapAnswersOnce) {
     int answers = 0;
     popups().showPopupAskForAds([&] { ++answers; });

@@ -2,10 +2,15 @@
 #include "driver/sight.h"
 #include "economy/products_controller.h"
 #include "economy/storage_controller.h"
+#include "engine/widgets/widget.h"
+#include "engine/world3d/camera.h"
 #include "support/wallet_test.h"
 #include "vehicles/rewards_vehicle_module.h"
+#include "vehicles/vehicles_controller.h"
 #include "world/buildings_controller.h"
+#include "world/camera_controller.h"
 #include "world/maps_controller.h"
+#include "world/path_follower.h"
 
 namespace haulton {
 namespace {
@@ -32,7 +37,7 @@ protected:
         for (int i = 0; i < seconds; ++i) rig.frame(1);
     }
     void tap(const std::string& name) {
-        ASSERT_TRUE(rig.waitUntil([&] { return driver::Sight::take().find(name); }, 60)) << name;
+        ASSERT_TRUE(rig.waitUntil([&] { return driver::Sight::take().find(name).has_value(); }, 60)) << name;
         wait(0.5);
         hand.tap(name);
         wait(0.5);
@@ -132,6 +137,36 @@ TEST_F(GiftTruck, TheAdTruckStaysClaimableUntilAnAdIsWatched) {
     finishAd();
     EXPECT_EQ(hub().getCurrency(Key), 7);
     EXPECT_EQ(sent("special_vehicle_watchedAds"), 1);
+}
+
+// Where it drives behind the warehouse, the truck is hit first, and so is its bubble; at the widest
+// zoom a thumb beside it catches it too.
+TEST_F(GiftTruck, IsCaughtOverTheBuildingThatItPasses) {
+    enum class At { Truck, Bubble, Beside };
+    for (const At at : {At::Truck, At::Bubble, At::Beside}) {
+        begin(false);
+        pass(182);
+        ASSERT_TRUE(gift());
+        engine::Node& truck = gift()->node();
+        truck.get<PathFollower>()->setEnabled(false);
+        const engine::Vec3 warehouse =
+            MapsController::Instance->getBuildingFloorCenter(MapType::Common, BuildingType::Warehouse);
+        truck.position = warehouse + engine::Vec3(-5, 0, -10);
+        hub().inspectArea(warehouse, false, nullptr);
+        wait(2);
+        if (at != At::Truck) CameraController::Instance->zoom(10);
+        wait(1);
+        const engine::Vec2 middle = CameraController::Instance->mainCam->worldToScreen(truck.position + engine::Up);
+        const ui::Rect bubble =
+            VehiclesController::Instance->container_indicators->findNode("giftMarker")->get<ui::Widget>()->pixelRect();
+        const float thumb = 76.f / 1080 * static_cast<float>(engine::screen().size.y);
+        hand.tapAt(at == At::Truck    ? middle
+                   : at == At::Bubble ? bubble.origin + bubble.size * engine::Vec2(0.9f, 0.1f)
+                                      : middle - engine::Vec2(thumb * 0.45f, 0));
+        wait(1);
+        EXPECT_THAT(popups(), ElementsAre("popupUI_getVehicleGift")) << static_cast<int>(at);
+        EXPECT_EQ(hub().getCurrency(Key), 7) << static_cast<int>(at);
+    }
 }
 
 } // namespace

@@ -33,7 +33,7 @@ protected:
     static engine::Vec2 pixelOf(BuildingType type) {
         return camera().worldToScreen(maps().getBuildingFloorCenter(Common, type));
     }
-    static bool canTap(const std::string& name) { return driver::Sight::take().find(name) != nullptr; }
+    static bool canTap(const std::string& name) { return driver::Sight::take().find(name).has_value(); }
 
     void lookAt(BuildingType type) {
         hub().inspectArea(Common, type, false, nullptr);

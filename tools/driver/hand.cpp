@@ -10,13 +10,21 @@ using engine::Vec2;
 constexpr int StrokeFrames = 12;
 // The finger comes to rest before it lifts, so that a list ends up where it was dragged to.
 constexpr int RestFrames = 8;
+constexpr int SettleGlances = 10;
+constexpr double GlanceSeconds = 0.1;
 
 } // namespace
 
 void Hand::tap(const std::string& name, int index) {
     rig.application();
-    const Sight sight = Sight::take();
+    Sight sight = Sight::take();
     const Target* target = sight.find(name, index);
+    // A player's finger takes longer than the moment for which a button that spends lets taps pass.
+    for (int glance = 0; target && target->settling && glance < SettleGlances; ++glance) {
+        rig.wait(GlanceSeconds);
+        sight = Sight::take();
+        target = sight.find(name, index);
+    }
     if (!target) throw Failure("{0} is hidden, covered or not there", name);
     if (!target->enabled) throw Failure("{0} is disabled", name);
     tapAt(target->tapPoint);

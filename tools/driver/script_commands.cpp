@@ -8,6 +8,7 @@
 #include "driver/sight.h"
 #include "engine/base/lists.h"
 #include "engine/base/text.h"
+#include "platform/cloud.h"
 #include "world/traffic/traffic_profile.h"
 
 #include <nlohmann/json.hpp>
@@ -57,7 +58,7 @@ void Script::addTimeCommands() {
         const auto isThere = [&] {
             const Sight sight = Sight::take();
             const Target* target = sight.find(name);
-            return (target && target->enabled) || engine::contains(sight.popups, name);
+            return (target && target->enabled && !target->settling) || engine::contains(sight.popups, name);
         };
         for (double waited = 0; !isThere(); waited += SettlingSeconds) {
             if (waited > Patience) throw Failure("{0} does not come", name);
@@ -99,6 +100,16 @@ void Script::addInputCommands() {
     commands["back"] = [this](Words&) { hand.back(); };
     commands["link"] = [this](Words& words) {
         rig.application().receiveLink(words.rest());
+        rig.frames(2);
+    };
+    commands["start-by-link"] = [this](Words& words) {
+        const auto prepared = rig.options.prepare;
+        rig.options.prepare = [prepared, link = words.rest()](platform::Services& services) {
+            if (prepared) prepared(services);
+            services.cloud->receiveLink(link);
+        };
+        rig.away(0);
+        rig.options.prepare = prepared;
         rig.frames(2);
     };
 }
@@ -143,7 +154,10 @@ void Script::addSightCommands() {
     commands["expect-button"] = [](Words& words) {
         const Sight sight = Sight::take();
         const Target* target = sight.find(words.word());
-        const std::string found = !target ? "absent" : target->enabled ? "enabled" : "disabled";
+        const std::string found = !target            ? "absent"
+                                  : !target->enabled ? "disabled"
+                                  : target->refusing ? "refusing"
+                                                     : "enabled";
         if (found != words.word()) throw Failure("it is {0}", found);
     };
 }

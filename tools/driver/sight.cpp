@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace driver {
 namespace {
 
@@ -39,10 +41,15 @@ Sight Sight::take() {
     return sight;
 }
 
-const Target* Sight::find(std::string_view name, int index) const {
+const Target* Sight::find(std::string_view name, int index) const& {
     for (const Target& target : targets)
         if (target.name == name && index-- == 0) return &target;
     return nullptr;
+}
+
+std::optional<Target> Sight::find(std::string_view name, int index) && {
+    if (const Target* target = std::as_const(*this).find(name, index)) return *target;
+    return std::nullopt;
 }
 
 bool Sight::showsText(std::string_view part) const {
@@ -59,8 +66,12 @@ std::optional<std::string> Sight::textFault() const {
 
 std::string Sight::toJson() const {
     Json json{{"state", state}, {"map", map}, {"popups", popups}, {"buttons", Json::array()}, {"texts", Json::array()}};
-    for (const Target& target : targets)
-        json["buttons"].push_back({{"name", target.name}, {"rect", pixels(target.rect)}, {"enabled", target.enabled}});
+    for (const Target& target : targets) {
+        Json& button = json["buttons"].emplace_back(
+            Json{{"name", target.name}, {"rect", pixels(target.rect)}, {"enabled", target.enabled}});
+        if (target.refusing) button["refusing"] = true;
+        if (target.settling) button["settling"] = true;
+    }
     for (const ui::SeenText& text : texts)
         json["texts"].push_back({{"name", text.name},
                                  {"text", text.text},

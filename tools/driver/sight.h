@@ -22,8 +22,10 @@ struct Sight {
     std::vector<Target> targets;
     std::vector<ui::SeenText> texts;
 
-    // The one that is that far down the targets of this name; null when there are fewer.
-    const Target* find(std::string_view name, int index = 0) const;
+    // The one that is that far down the targets of this name; null when there are fewer. A sight taken
+    // only to be asked gives a copy, as a pointer into it would outlive it.
+    const Target* find(std::string_view name, int index = 0) const&;
+    std::optional<Target> find(std::string_view name, int index = 0) &&;
     bool showsText(std::string_view part) const;
     // Describes the first text that overflows or is missing.
     std::optional<std::string> textFault() const;

@@ -1,5 +1,6 @@
 #include "economy/views/factory_page_product_btn.h"
 
+#include "economy/manufacture_controller.h"
 #include "economy/products_controller.h"
 #include "economy/views/factory_page_ui_controller.h"
 #include "ui/ui_controller.h"
@@ -37,7 +38,7 @@ void FactoryPageProductBtn::build(ui::Builder& b) {
                 b.label("factory_needs", theme::Hint);
                 inputs.in(b.grid(2).gap(theme::GapTiny));
             });
-            b.button("btn_make", theme::Go, [this] { ui_clickedConfirm(); }).key("factory_make");
+            btn_make = b.button("btn_make", theme::Go, [this] { ui_clickedConfirm(); }).key("factory_make");
         });
     });
 }
@@ -60,6 +61,8 @@ void FactoryPageProductBtn::updateBtn(const ManufactureProfile& profile) {
 
 void FactoryPageProductBtn::showInfo(bool open) {
     isOnInfo = open;
+    // Without its inputs or a free slot, Make says why rather than making.
+    if (open) btn_make->setRefusing(!ManufactureController::Instance->canManufacture(recipe->output.product, false));
     go_front->setActive(!open);
     go_info->setActive(open);
     card->setStyle(open ? theme::SelectedCardButton : theme::CardButton);

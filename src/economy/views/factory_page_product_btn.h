@@ -31,7 +31,7 @@ private:
 
     const ManufactureProfile* recipe = nullptr;
     bool isOnInfo = false;
-    ui::Button* card = nullptr;
+    ui::Button *card = nullptr, *btn_make = nullptr;
     ui::Text *tmp_name = nullptr, *tmp_amount = nullptr, *tmp_time = nullptr;
     ui::Image* img_icon = nullptr;
     engine::Node *go_front = nullptr, *go_info = nullptr;

@@ -42,7 +42,7 @@ void StorageUIController::build(ui::Builder& b) {
                         tmp_level = b.text("tmp_level").key("storage_level").left();
                         fill = b.progressBar("progress_storage");
                     });
-                    go_upgrade =
+                    btn_upgrade =
                         b.button("btn_upgrade", theme::Go, [this] { ui_clicked_upgrade(); }).key("upgrade").icon("🔨");
                 });
                 tileList = b.scroll("list_products").cells(theme::CardNarrow);
@@ -60,7 +60,9 @@ void StorageUIController::updateStorage() {
     tiles.show(goods, [](StorageProductBtn& tile, const ProductProfile* good) { tile.updateBtn(*good); });
     engine::log::info("storeage: {0}", goods.size());
     updateStorageInfo();
-    go_upgrade->setActive(!StorageController::Instance->isUpgradeMax());
+    btn_upgrade->setActive(!StorageController::Instance->isUpgradeMax());
+    // It opens the popup that says what is missing.
+    btn_upgrade->setRefusing(!StorageController::Instance->canUpgrade(false));
 }
 
 void StorageUIController::updateStorageInfo() {

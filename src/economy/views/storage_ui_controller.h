@@ -33,7 +33,8 @@ private:
     ui::List<StorageProductBtn> tiles;
     ui::ProgressBar* fill = nullptr;
     ui::Text* tmp_level = nullptr;
-    engine::Node *go_upgrade = nullptr, *go_upgradeEffect = nullptr;
+    ui::Button* btn_upgrade = nullptr;
+    engine::Node* go_upgradeEffect = nullptr;
     int shownCapacity = 0;
     bool updatedLimit = false, canClick = true;
 };

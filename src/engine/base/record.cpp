@@ -155,6 +155,17 @@ void Archive::value(Json& target) {
     plain(target, true, "");
 }
 
+// The indexes of the main save record are long lists of names, written as text with nearly every action.
+void Archive::value(std::vector<std::string>& target) {
+    if (!text) return sequence(target);
+    *text += '[';
+    for (const std::string& element : target) {
+        if (&element != target.data()) *text += ',';
+        appendText(*text, element);
+    }
+    *text += ']';
+}
+
 void Archive::value(DateTime& target) {
     std::string written = isWriting() ? target.toString() : "";
     value(written);

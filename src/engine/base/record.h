@@ -77,6 +77,7 @@ public:
     void value(std::string& target);
     void value(DateTime& target);
     void value(Json& target);
+    void value(std::vector<std::string>& target);
 
     template <NamedEnum E> void value(E& target) {
         target = static_cast<E>(member(static_cast<int>(target), enumTable(target)));

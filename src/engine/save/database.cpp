@@ -21,17 +21,44 @@ constexpr std::string_view Put = "INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(k
 // When SQLite would fold the journal by itself.
 constexpr int FoldAfterPages = 1000;
 
+bool isTheDisks(int result) {
+    switch (result & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return true;
+    default: return false;
+    }
+}
+
+[[noreturn]] void fail(int result, const char* message = nullptr) {
+    if (isTheDisks(result)) throw DiskError(message ? message : sqlite3_errstr(result));
+    throw std::runtime_error(message ? message : sqlite3_errstr(result));
+}
+
+void removeDraft(const std::string& draft) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal"}) fs::remove(draft + suffix, ignored);
+}
+
 // Writes under another name, and takes the real one only when the bytes are on the disk.
 void replaceWhole(const std::string& path, const std::function<void(const std::string&)>& writeDraft) {
     const std::string draft = path + ".new";
-    fs::remove(draft);
-    fs::remove(draft + "-journal");
-    writeDraft(draft);
-    const int descriptor = ::open(draft.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
-    if (descriptor >= 0) ::close(descriptor);
-    if (!synced) throw std::runtime_error("the disk did not take the file");
-    fs::rename(draft, path);
+    removeDraft(draft);
+    try {
+        writeDraft(draft);
+        const int descriptor = ::open(draft.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+        if (descriptor >= 0) ::close(descriptor);
+        if (!synced) throw DiskError("the disk did not take the file");
+        fs::rename(draft, path);
+    } catch (...) {
+        removeDraft(draft);
+        throw;
+    }
 }
 
 std::string_view columnBytes(sqlite3_stmt* row, int column) {
@@ -103,9 +130,16 @@ Database::Database(const std::string& path) : Database(path, SQLITE_OPEN_READWRI
 
 Database::Database(const std::string& path, int flags) : connection(nullptr, sqlite3_close_v2) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+    const int opening = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
-    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
+    if (const int result = answer(opening); result != SQLITE_OK) fail(result);
+}
+
+int Database::answer(int result) {
+    if (!diskFault || (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)) return result;
+    const char* path = sqlite3_db_filename(connection.get(), "main");
+    const int fault = diskFault(path ? path : "");
+    return fault == SQLITE_OK ? result : fault;
 }
 
 Database::~Database() {
@@ -116,16 +150,16 @@ sqlite3_stmt* Database::statement(std::string_view sql, const std::string* first
     sqlite3_stmt*& prepared = statements[sql];
     if (!prepared &&
         sqlite3_prepare_v2(connection.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(connection.get()));
+        fail(sqlite3_extended_errcode(connection.get()), sqlite3_errmsg(connection.get()));
     if (firstParameter) sqlite3_bind_text(prepared, 1, firstParameter->c_str(), -1, SQLITE_TRANSIENT);
     return prepared;
 }
 
 bool Database::step(sqlite3_stmt* prepared) {
-    const int result = sqlite3_step(prepared);
+    const int result = answer(sqlite3_step(prepared));
     if (result == SQLITE_ROW) return true;
     sqlite3_reset(prepared);
-    if (result != SQLITE_DONE) throw std::runtime_error(sqlite3_errstr(result));
+    if (result != SQLITE_DONE) fail(result);
     return false;
 }
 
@@ -195,8 +229,9 @@ void Database::remove(const std::string& key) {
 
 void Database::setTally(std::size_t number) {
     const std::string sql = "PRAGMA user_version = " + std::to_string(number);
-    if (const int result = sqlite3_exec(connection.get(), sql.c_str(), nullptr, nullptr, nullptr); result != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errstr(result));
+    if (const int result = answer(sqlite3_exec(connection.get(), sql.c_str(), nullptr, nullptr, nullptr));
+        result != SQLITE_OK)
+        fail(result);
 }
 
 void Database::copyTo(const std::string& path) {

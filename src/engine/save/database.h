@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,13 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// An SQLite file with the one table of keys and values. Every failure throws std::runtime_error.
+// The disk failed, or refused: it is full, read-only, or cannot be read. What is on it may be sound.
+struct DiskError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// An SQLite file with the one table of keys and values. Every failure throws std::runtime_error, and
+// DiskError where the disk is to blame.
 class Database {
 public:
     struct Row {
@@ -46,11 +53,17 @@ public:
     // Replaces the target whole or not at all.
     void copyTo(const std::string& path);
 
+    // For tests: while set, every call to SQLite on the file at that path that succeeds fails instead
+    // with what it answers, unless that is SQLITE_OK, as if the disk had failed.
+    static inline std::function<int(std::string_view path)> diskFault;
+
 private:
     class Folder;
 
     Database(const std::string& path, int flags);
     static int onCommitted(void* database, sqlite3* connection, const char* name, int journalPages);
+    // What SQLite answered, or what the disk is made to answer.
+    int answer(int result);
     sqlite3_stmt* statement(std::string_view sql, const std::string* firstParameter = nullptr);
     bool step(sqlite3_stmt* prepared);
     void execute(std::string_view sql);

@@ -34,7 +34,9 @@ SaveFile::SaveFile(const std::string& folder, const std::string& password, Actio
     } catch (const SaveError&) {
         throw;
     } catch (const std::runtime_error& failure) {
-        throw SaveError(fmt::format("The save {0} cannot be opened: {1}.", file, failure.what()));
+        throw SaveError(fmt::format("The save {0} cannot be opened: {1}. Nothing was changed. Once the disk has room "
+                                    "and the game may write in {2}, it will start where it was left.",
+                                    file, failure.what(), folder));
     }
     keepGoodCopy();
 }
@@ -49,8 +51,23 @@ SaveFile& save() {
 
 void SaveFile::open() {
     if (!fs::exists(file) && !fs::exists(goodFile)) Database::create(file);
+    std::vector<std::string> journals;
+    for (const char* suffix : {"-wal", "-shm"})
+        if (!fs::exists(file + suffix)) journals.push_back(file + suffix);
+    // What SQLite began of a journal, when the disk would not let it go on.
+    const auto removeEmpty = [&] {
+        std::error_code ignored;
+        for (const std::string& journal : journals)
+            if (fs::file_size(journal, ignored) == 0) fs::remove(journal, ignored);
+    };
     try {
         load(file);
+    } catch (const DiskError&) {
+        removeEmpty();
+        throw;
+    } catch (const fs::filesystem_error&) {
+        removeEmpty();
+        throw;
     } catch (const std::runtime_error& damage) {
         restoreGoodCopy(damage.what());
         load(file);
@@ -83,19 +100,26 @@ void SaveFile::load(const std::string& from) {
 
 // A kill at any point leaves either the damaged file or none, and the next start comes here again.
 void SaveFile::restoreGoodCopy(const std::string& damage) {
+    const auto refuse = [&](const std::string& noCopy) {
+        return SaveError(fmt::format("The save {0} cannot be read: {1}. {2}. Nothing was changed. To begin a new game, "
+                                     "move {0} out of its folder; the game will make a new one.",
+                                     file, damage, noCopy));
+    };
+    if (!fs::exists(goodFile)) throw refuse("There is no good copy to go back to");
     try {
         load(goodFile);
+    } catch (const DiskError&) {
+        throw;
     } catch (const std::runtime_error&) {
-        const std::string noCopy = fs::exists(goodFile)
-                                       ? fmt::format("Its good copy {0} cannot be read either", goodFile)
-                                       : std::string("There is no good copy to go back to");
-        throw SaveError(
-            fmt::format("The save {0} cannot be read: {1}. {2}. Nothing was changed.", file, damage, noCopy));
+        throw refuse(fmt::format("Its good copy {0} cannot be read either", goodFile));
     }
+    // Made first, so that a disk without room for it leaves the damaged save where it was.
+    const std::string copy = file + ".restored";
+    database->copyTo(copy);
     const std::string aside = unusedName(fs::path(file).parent_path());
     for (const char* suffix : {"", "-wal", "-shm"})
         if (fs::exists(file + suffix)) fs::rename(file + suffix, aside + suffix);
-    database->copyTo(file);
+    fs::rename(copy, file);
     restored = true;
     log::error("The save {0} cannot be read: {1}. What is left of it is kept as {2}, and its last good copy was "
                "restored.",

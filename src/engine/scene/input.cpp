@@ -6,6 +6,10 @@ namespace engine {
 namespace {
 
 constexpr float PinchPerNotch = 0.9f;
+// The share of the notches still to pinch that a frame takes: nine tenths within six frames.
+constexpr float NotchGlide = 0.32f;
+// Less than this is left unpinched.
+constexpr float NotchRest = 0.005f;
 constexpr float TapSlopOfHeight = 0.018f;
 
 } // namespace
@@ -46,11 +50,16 @@ bool Input::hasTwoFreeFingers() const {
 }
 
 bool Input::isPinching() const {
-    return wheel != 0 || hasTwoFreeFingers();
+    return glidingNotches() != 0 || hasTwoFreeFingers();
+}
+
+// A list that scrolls by this frame's notches takes them, and they pinch nothing.
+float Input::glidingNotches() const {
+    return (pendingNotches + wheel) * NotchGlide;
 }
 
 float Input::pinchScale() const {
-    float scale = std::pow(PinchPerNotch, wheel);
+    float scale = std::pow(PinchPerNotch, glidingNotches());
     if (hasTwoFreeFingers()) {
         const float before = glm::distance(pointers[0].previous, pointers[1].previous);
         const float now = glm::distance(pointers[0].position, pointers[1].position);
@@ -72,6 +81,8 @@ void Input::beginFrame() {
     while (!reports.empty() && apply(reports.front())) reports.pop_front();
     if (pointers.size() > 1)
         for (Pointer& pointer : pointers) pointer.pinched = true;
+    const float unpinched = (pendingNotches + wheel) * (1 - NotchGlide);
+    pendingNotches = std::abs(unpinched) < NotchRest ? 0.f : unpinched;
     wheel = std::exchange(reportedWheel, 0.f);
     pressedKeys = std::exchange(reportedKeys, {});
 }

@@ -56,7 +56,8 @@ public:
     bool wasPressed(Key key) const;
     bool isHeld(Key key) const;
     // How the distance between two fingers changed this frame, as before over now: below 1 when
-    // they spread, 1 for no change. The wheel pinches too.
+    // they spread, 1 for no change. The wheel pinches too, spread over a few frames as fingers would
+    // spread, so that a notch glides rather than jumps.
     float pinchScale() const;
     bool isPinching() const;
     // How far a pointer may travel and still be a tap.
@@ -74,9 +75,13 @@ private:
 
     bool apply(const Report& report);
     bool hasTwoFreeFingers() const;
+    // The notches that pinch this frame, of those turned before and now.
+    float glidingNotches() const;
 
     std::deque<Report> reports;
     float reportedWheel = 0;
+    // Turned over the world and not pinched yet.
+    float pendingNotches = 0;
     std::vector<Key> heldKeys, reportedKeys, pressedKeys;
 };
 

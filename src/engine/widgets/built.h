@@ -100,6 +100,11 @@ public:
         target.setMaxLines(maxLines);
         return *this;
     }
+    // For buttons (Button::setCostly).
+    Built& costly() {
+        target.setCostly(true);
+        return *this;
+    }
     // For images, buttons and amounts.
     Built& icon(std::string glyph) { return sprite({.glyph = std::move(glyph)}); }
     Built& sprite(const engine::Sprite& picture) {

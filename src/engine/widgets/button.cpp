@@ -1,5 +1,7 @@
 #include "engine/widgets/button.h"
 
+#include "engine/scene/engine.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/painter.h"
 #include "engine/widgets/text.h"
@@ -9,6 +11,12 @@ namespace {
 
 constexpr float Sink = 5;
 constexpr float PressedShade = 0.07f;
+// Longer than the gap between the two clicks of a double click.
+constexpr double SettleSeconds = 0.5;
+
+double now() {
+    return engine::time().unscaledElapsed;
+}
 
 } // namespace
 
@@ -20,6 +28,27 @@ void Button::click() {
     if (!isEnabled()) return;
     OnAnyClick(*this);
     OnClick();
+}
+
+void Button::onEnable() {
+    Control::onEnable();
+    if (costly) settlesAt = now() + SettleSeconds;
+}
+
+void Button::onTapped() {
+    if (!isSettling()) click();
+}
+
+void Button::setCostly(bool on) {
+    if (on && !costly) settlesAt = now() + SettleSeconds;
+    costly = on;
+}
+
+bool Button::isSettling() const {
+    if (!costly) return false;
+    // Also where a list has moved another costly button under the finger.
+    const Canvas::Tap& last = canvas().lastTap();
+    return now() < settlesAt || (last.on.get() != this && now() < last.at + SettleSeconds);
 }
 
 void Button::setStyle(const ButtonStyle& style) {
@@ -48,7 +77,7 @@ Vec2 Button::contentShift() const {
 }
 
 void Button::paint(Painter& painter) {
-    const bool grey = !isEnabled() && look.greys;
+    const bool grey = looksDisabled();
     Skin plate = grey ? theme::Disabled.skin : skin;
     if (caption && look.greys) caption->setColor(grey ? theme::Disabled.caption : look.caption);
     Rect rect = bounds();

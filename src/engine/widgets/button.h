@@ -47,6 +47,18 @@ public:
     // As if tapped, unless it is disabled.
     void click();
 
+    // For one whose action the game will refuse, and say why: drawn as if disabled, it still takes
+    // the tap that hears the reason.
+    void setRefusing(bool on) { refusing = on; }
+    bool isRefusing() const { return refusing; }
+    bool looksDisabled() const { return (!isEnabled() || refusing) && look.greys; }
+
+    // For one whose tap spends what the player holds, or cannot be taken back. For a moment after it
+    // comes into view or turns costly, a tap does nothing, so that the second click of a double
+    // click on what was there before costs nothing.
+    void setCostly(bool on);
+    bool isSettling() const;
+
     void setStyle(const ButtonStyle& style);
     // A caption or icon that is empty takes no room.
     void setKey(std::string_view key);
@@ -54,11 +66,14 @@ public:
     void setIcon(const engine::Sprite& sprite);
 
 private:
-    void onTapped() override { click(); }
+    void onEnable() override;
+    void onTapped() override;
     void paint(Painter& painter) override;
     Vec2 contentShift() const override;
 
     ButtonStyle look;
+    bool refusing = false, costly = false;
+    double settlesAt = 0; // unscaled seconds
 };
 
 // A row of tabs, of which one is chosen. A tap selects the tab and then runs its action.

@@ -3,6 +3,7 @@
 #include "engine/widgets/widget.h"
 
 #include <array>
+#include <limits>
 
 namespace engine {
 struct Pointer;
@@ -49,6 +50,13 @@ public:
     // further under.
     float clearance(const Rect& pixels, Layer under);
 
+    // What the last tap on the UI reached, and when, in unscaled seconds.
+    struct Tap {
+        engine::Handle<Widget> on;
+        double at = -std::numeric_limits<double>::infinity();
+    };
+    const Tap& lastTap() const { return previousTap; }
+
 private:
     friend class Widget;
 
@@ -83,6 +91,7 @@ private:
     std::vector<Widget*> roots;
     std::array<Solids, static_cast<std::size_t>(Layer::System) + 1> solids;
     std::optional<Touch> touch;
+    Tap previousTap;
     int language = 0;
 };
 

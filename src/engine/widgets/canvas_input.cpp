@@ -109,7 +109,9 @@ void Canvas::endTouch(engine::Pointer& pointer) {
         tapped = ended.landedOn.get();
     else if (std::exchange(ended.control->pressed, false))
         tapped = ended.control.get();
-    if (isInteractive(tapped)) tapped->onTapped();
+    if (!isInteractive(tapped)) return;
+    tapped->onTapped();
+    previousTap = {tapped, engine::time().unscaledElapsed};
 }
 
 void Canvas::turnWheel() {

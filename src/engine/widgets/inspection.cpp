@@ -11,6 +11,15 @@ namespace {
 // A sliver at the edge of a list is not something that a finger can hit.
 constexpr float ThinnestTarget = 4;
 
+SeenButton seenButton(const Control& control, const std::string& name, const Rect& visible) {
+    SeenButton seen{name, visible, control.isEnabled()};
+    if (const auto* button = dynamic_cast<const Button*>(&control)) {
+        seen.refusing = seen.enabled && button->looksDisabled();
+        seen.settling = seen.enabled && button->isSettling();
+    }
+    return seen;
+}
+
 } // namespace
 
 Inspection inspect() {
@@ -22,7 +31,7 @@ Inspection inspect() {
         } else if (auto* control = dynamic_cast<Control*>(&widget)) {
             if (std::min(visible.size.x, visible.size.y) >= ThinnestTarget &&
                 canvas().controlAt(visible.center()) == control)
-                seen.buttons.push_back({name, visible, control->isEnabled()});
+                seen.buttons.push_back(seenButton(*control, name, visible));
         } else if (auto* text = dynamic_cast<Text*>(&widget); text && !text->getText().empty()) {
             seen.texts.push_back({name, text->plainText(), visible, text->overflows(), text->isMissing()});
         }

@@ -12,6 +12,8 @@ struct SeenButton {
     std::string name;
     Rect rect; // a tap on its centre reaches the button
     bool enabled = true;
+    bool refusing = false; // drawn as disabled, yet takes the tap that says why
+    bool settling = false; // has just turned into one that spends, and lets a tap pass
 };
 
 struct SeenText {

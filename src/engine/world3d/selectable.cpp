@@ -11,6 +11,8 @@ namespace {
 
 // Tap points are tried on a grid with this many steps to either side of the centre.
 constexpr int SearchSteps = 4;
+// The height of the smallest control of the UI, on a screen 1080 pixels high.
+constexpr float ThumbOfHeight = 76.f / 1080;
 
 struct TapRelay : Object {
     TapRelay() {
@@ -54,6 +56,26 @@ std::optional<float> Selectable::Shape::hit(const Ray& ray) const {
     return nearest;
 }
 
+std::optional<float> Selectable::hit(const Ray& ray, Vec2 screenPoint) const {
+    std::optional<float> nearest;
+    for (const Shape& shape : shapes())
+        if (const auto distance = shape.hit(ray); distance && (!nearest || *distance < *nearest)) nearest = distance;
+    return nearest || !thumbSized ? nearest : hitByThumb(ray, screenPoint);
+}
+
+// At the depth of its middle.
+std::optional<float> Selectable::hitByThumb(const Ray& ray, Vec2 screenPoint) const {
+    const auto rect = screenRect();
+    if (!rect) return std::nullopt;
+    const Vec2 thumb(ThumbOfHeight * static_cast<float>(screen().size.y));
+    const Vec2 middle = Vec2(*rect) + Vec2(rect->z, rect->w) / 2.f;
+    if (glm::any(glm::greaterThan(glm::abs(screenPoint - middle), glm::max(Vec2(rect->z, rect->w), thumb) / 2.f)))
+        return std::nullopt;
+    Bounds covered;
+    for (const Shape& shape : shapes()) covered.include(shape.collider.bounds.transformed(shape.toWorld));
+    return glm::dot(covered.center() - ray.origin, ray.direction);
+}
+
 Selectable* Selectable::pick(Vec2 screenPoint) {
     const Camera* camera = Camera::main();
     if (!camera) return nullptr;
@@ -61,12 +83,13 @@ Selectable* Selectable::pick(Vec2 screenPoint) {
     Selectable* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::max();
     for (Selectable* candidate : allActive()) {
-        for (const Shape& shape : candidate->shapes()) {
-            const auto distance = shape.hit(ray);
-            if (!distance || *distance >= nearestDistance) continue;
-            nearest = candidate;
-            nearestDistance = *distance;
-        }
+        const auto distance = candidate->hit(ray, screenPoint);
+        if (!distance) continue;
+        if (nearest &&
+            (candidate->rank < nearest->rank || (candidate->rank == nearest->rank && *distance >= nearestDistance)))
+            continue;
+        nearest = candidate;
+        nearestDistance = *distance;
     }
     return nearest;
 }

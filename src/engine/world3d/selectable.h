@@ -19,6 +19,12 @@ public:
     std::optional<Collider> collider;
     // Only the shapes of its models are hit, so that what is seen between them can be tapped too.
     bool fitsTightly = false;
+    // Under a tap, what ranks higher is hit before what stands nearer: a truck before the building it
+    // passes and the ground it drives on.
+    int rank = 0;
+    // Small and on the move: it is hit as well anywhere in a thumb's height of the screen around its
+    // middle, which its rank lets it take from what ranks lower.
+    bool thumbSized = false;
 
     // What a tap there would select through the main camera, or null.
     static Selectable* pick(Vec2 screenPoint);
@@ -42,6 +48,9 @@ private:
 
     void onCreate() override;
     std::vector<Shape> shapes() const;
+    // How far along the ray it is hit, if at all.
+    std::optional<float> hit(const Ray& ray, Vec2 screenPoint) const;
+    std::optional<float> hitByThumb(const Ray& ray, Vec2 screenPoint) const;
 };
 
 } // namespace engine

@@ -28,7 +28,10 @@ void DailyRewardsUIController::dailyRewardsChecking() {
     if (engine::contains(list_showedDay, calendar.getDailyRewardsDay()) || UIController::Instance->isInTutorial())
         return;
     engine::log::info("***** auto open******");
-    openPopup();
+    PopupUIController::Instance->openByItself("uiPopup_dailyRewards", [this] {
+        // Unless the player has opened it meanwhile.
+        if (!engine::contains(list_showedDay, DailyRewardsController::Instance->getDailyRewardsDay())) openPopup();
+    });
 }
 
 void DailyRewardsUIController::checkNewDay() {

@@ -71,7 +71,14 @@ void PromotionUIController::promotionChecking(bool autoOpenPopup) {
     list_promotionBtn.show(offers().getUnlockedIAPs(), [&](PromotionUIBtn& button, const PromotionalIAP* offer) {
         engine::log::info("{0}", offer->productID());
         button.updateInfo(*offer);
-        if (mayOpen && !engine::contains(list_showedIAP, offer)) clicked_promotion(*offer);
+        if (mayOpen && !engine::contains(list_showedIAP, offer)) openByItself(*offer);
+    });
+}
+
+void PromotionUIController::openByItself(const PromotionalIAP& offer) {
+    engine::addOnce(list_showedIAP, &offer);
+    PopupUIController::Instance->openByItself("uiPopup_promotion " + offer.productID(), [&offer] {
+        if (offers().getRemainingTime(offer.productID())) PromotionUIController::Instance->clicked_promotion(offer);
     });
 }
 

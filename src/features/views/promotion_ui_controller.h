@@ -41,6 +41,7 @@ public:
 private:
     void onCreate() override;
     void onEnable() override;
+    void openByItself(const PromotionalIAP& offer);
 
     ui::List<PromotionUIBtn> list_promotionBtn;
     std::vector<const PromotionalIAP*> list_showedIAP;

@@ -9,7 +9,6 @@
 #include "ui/ui_controller.h"
 #include "ui/views/ad_lock.h"
 #include "ui/views/dialog.h"
-#include "ui/views/double_tap.h"
 #include "ui/views/prices.h"
 
 namespace haulton {
@@ -47,8 +46,6 @@ void EventMissionSet::ui_clicked_startTheMission() {
     events().startMission(Map, _currentSlot);
     AppAudioController::playSFX("confirm_manufactory");
     updateInfo(true);
-    // The rest of a double tap must not claim what has appeared under the finger.
-    holdBackFromDoubleTap(*go_onGoing->get<ui::Widget>());
 }
 
 void EventMissionSet::ui_clicked_claim() {
@@ -95,7 +92,6 @@ void EventMissionSet::ui_clicked_instantResetMission_diamond() {
     events().instantResetMission(Map, _currentSlot, false);
     AppAudioController::playSFX("instantFinish");
     UIController::Instance->updateDiamonds();
-    holdBackFromDoubleTap(*go_onGoing->get<ui::Widget>());
 }
 
 void EventMissionSet::ui_clicked_instantResetMission_ads() {

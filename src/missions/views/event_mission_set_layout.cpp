@@ -75,10 +75,12 @@ void EventMissionSet::buildOnGoing(ui::Builder& b) {
             const auto half = [&](std::string name, const ui::ButtonStyle& style, engine::Action onClick) {
                 return b.button(std::move(name), style, std::move(onClick)).minSize(0, 0).padding(theme::GapSmall, 0);
             };
-            uiBtn_claim_normal = half("btn_claim", theme::Go, [this] { ui_clicked_claim(); }).key("claim");
+            // They come where Start and the reset were, and a claim cannot be taken back.
+            uiBtn_claim_normal = half("btn_claim", theme::Go, [this] { ui_clicked_claim(); }).key("claim").costly();
             uiBtn_claim_double = half("btn_claimDouble", theme::Offer, [this] { ui_clicked_double(); })
                                      .sprite(UISpriteContainer::Instance->spr_ad)
-                                     .text("×2");
+                                     .text("×2")
+                                     .costly();
         });
     });
 }

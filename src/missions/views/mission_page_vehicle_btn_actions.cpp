@@ -4,7 +4,6 @@
 #include "missions/building_mission_data.h"
 #include "missions/views/mission_page_ui_controller.h"
 #include "services/app_audio_controller.h"
-#include "ui/views/double_tap.h"
 #include "vehicles/vehicles_controller.h"
 #include "world/building_data.h"
 
@@ -29,7 +28,6 @@ void MissionPageVehicleBtn::ui_clicked_vehicleBtn() {
 void MissionPageVehicleBtn::ui_clicked_dispatch() {
     if (!isIdle() || !dispatch()) return;
     AppAudioController::playSFX("confirm_manufactory");
-    holdBackFromDoubleTap(*go_speedup);
     OnDispatchVehicle(*this);
 }
 
@@ -70,7 +68,6 @@ void MissionPageVehicleBtn::ui_clicked_finish() {
     page().flyToStock(go_finish->icon->node());
     AppAudioController::playSFX("instantFinish_manufacture");
     vehicles.claimResources(subVehicleData->subID);
-    holdBackFromDoubleTap(*go_speedup);
     updateBtn();
     OnGetResource();
 }

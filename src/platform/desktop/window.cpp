@@ -1,9 +1,11 @@
 #include "platform/desktop/window.h"
 
 #include "engine/scene/engine.h"
+#include "platform/desktop/window_place.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <limits>
 #include <malloc.h>
 
 namespace platform {
@@ -61,6 +63,20 @@ void askForContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+std::vector<desktop::Box> usableAreas() {
+    std::vector<desktop::Box> areas;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display)
+        if (SDL_Rect area; SDL_GetDisplayUsableBounds(display, &area) == 0)
+            areas.push_back({{area.x, area.y}, {area.w, area.h}});
+    return areas;
+}
+
+desktop::Frame frameOf(SDL_Window* window) {
+    desktop::Frame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
+    return frame;
+}
+
 void feedFinger(engine::Input& input, const SDL_TouchFingerEvent& finger, Vec2 screenSize) {
     // A touchpad reports fingers too, but they are not on the screen.
     if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
@@ -109,25 +125,74 @@ struct Window::Native {
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    int framingTries = 0;
 };
 
 Window::Window(const Options& options) : native(std::make_unique<Native>()) {
     keepFreedMemory();
     startVideo(options.offscreen);
     askForContext();
-    const Uint32 flags = SDL_WINDOW_OPENGL | (options.offscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    native->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      options.size.x, options.size.y, flags);
+    if (options.offscreen) {
+        native->window =
+            SDL_CreateWindow(options.title.c_str(), 0, 0, options.size.x, options.size.y, SDL_WINDOW_OPENGL);
+    } else {
+        placeFile = options.placeFile;
+        const auto last = placeFile.empty() ? std::nullopt : desktop::loadWindowPlace(placeFile);
+        const desktop::WindowPlace place = desktop::placeWindow(last, options.size, usableAreas(), {}, SmallestSize);
+        const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (place.maximized ? SDL_WINDOW_MAXIMIZED : 0);
+        native->window = SDL_CreateWindow(options.title.c_str(), place.box.origin.x, place.box.origin.y,
+                                          place.box.size.x, place.box.size.y, flags);
+    }
     if (!native->window) fail("The window cannot be opened");
     native->context = SDL_GL_CreateContext(native->window);
     if (!native->context) fail("The graphics driver does not offer OpenGL ES 3.0");
-    if (options.offscreen) return;
+    if (options.offscreen) {
+        native->framingTries = std::numeric_limits<int>::max();
+        return;
+    }
     SDL_SetWindowMinimumSize(native->window, SmallestSize.x, SmallestSize.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
 
-Window::~Window() = default;
+// Only a window on screen knows the size of its frame, and only once the desktop has framed it.
+// The title bar must not be off the top. Gives up after a while: there may be no frame at all.
+void Window::fitFrame() {
+    constexpr int Tries = 120;
+    if (native->framingTries >= Tries) return;
+    ++native->framingTries;
+    const desktop::Frame frame = frameOf(native->window);
+    if (frame.top == 0 && frame.left == 0 && frame.bottom == 0 && frame.right == 0) return;
+    native->framingTries = Tries;
+    if (SDL_GetWindowFlags(native->window) & SDL_WINDOW_MAXIMIZED) return;
+    const desktop::WindowPlace now{currentBox()};
+    const desktop::WindowPlace fitted = desktop::placeWindow(now, now.box.size, usableAreas(), frame, SmallestSize);
+    if (fitted.box.size != now.box.size) SDL_SetWindowSize(native->window, fitted.box.size.x, fitted.box.size.y);
+    if (fitted.box.origin != now.box.origin)
+        SDL_SetWindowPosition(native->window, fitted.box.origin.x, fitted.box.origin.y);
+}
+
+desktop::Box Window::currentBox() const {
+    desktop::Box box;
+    SDL_GetWindowPosition(native->window, &box.origin.x, &box.origin.y);
+    SDL_GetWindowSize(native->window, &box.size.x, &box.size.y);
+    return box;
+}
+
+// A maximised or minimised window keeps the place it had before, for it to come back to.
+Window::~Window() {
+    if (placeFile.empty()) return;
+    const Uint32 flags = SDL_GetWindowFlags(native->window);
+    if (flags & SDL_WINDOW_MINIMIZED) return;
+    desktop::WindowPlace place{currentBox(), (flags & SDL_WINDOW_MAXIMIZED) != 0};
+    if (place.maximized) {
+        const auto last = desktop::loadWindowPlace(placeFile);
+        if (!last) return;
+        place.box = last->box;
+    }
+    desktop::saveWindowPlace(placeFile, place);
+}
 
 engine::Screen Window::screen() const {
     engine::Screen screen;
@@ -155,6 +220,7 @@ void Window::pumpEvents(engine::Engine& engine) {
         default: break;
         }
     }
+    fitFrame();
     engine.screen = screen();
     engine.setPaused(SDL_GetWindowFlags(native->window) & SDL_WINDOW_MINIMIZED);
 }

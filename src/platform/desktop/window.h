@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/input.h"
+#include "platform/desktop/window_place.h"
 
 #include <memory>
 #include <stdexcept>
@@ -25,6 +26,8 @@ public:
         glm::ivec2 size{1280, 720};
         // Needs no display and shows nothing; it has exactly that size in pixels.
         bool offscreen = false;
+        // Where the window's place is kept from one run to the next; empty to keep none.
+        std::string placeFile;
     };
 
     // Throws DisplayError.
@@ -42,7 +45,12 @@ public:
 
 private:
     struct Native;
+
+    void fitFrame();
+    desktop::Box currentBox() const;
+
     std::unique_ptr<Native> native;
+    std::string placeFile;
 };
 
 } // namespace platform

@@ -35,13 +35,17 @@ void showPrice(ui::Button& button, CurrencyAmount price) {
     else
         button.setKey(isAd ? "watch" : "free");
     markShort(button, isShort);
+    button.setRefusing(isShort);
+    button.setCostly(isAmount && price.amount > 0);
 }
 
 void showPrice(ui::Button& button, const engine::Sprite& icon, int amount, bool isEnough) {
     button.setStyle(theme::Go);
+    button.setCostly(true);
     button.setIcon(icon);
     button.setText(amountText(amount, isEnough));
     markShort(button, !isEnough);
+    button.setRefusing(!isEnough);
 }
 
 void showNotEnough(CurrencyAmount price, engine::Action toShop) {

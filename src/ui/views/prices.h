@@ -14,7 +14,7 @@ namespace haulton {
 std::string amountText(int amount, bool isEnough);
 
 // Makes a button show a price, in the colour of its kind: an amount of a stored currency, which is
-// red while the player is short of it, "Watch" for an ad, or "Free".
+// red on a button drawn as refusing while the player is short of it, "Watch" for an ad, or "Free".
 void showPrice(ui::Button& button, CurrencyAmount price);
 
 // The same look for an amount of goods.

@@ -5,7 +5,6 @@
 #include "services/app_audio_controller.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/ui_controller.h"
-#include "ui/views/double_tap.h"
 #include "ui/views/prices.h"
 #include "vehicles/vehicles_controller.h"
 #include "vehicles/views/driver_progress_ui_controller.h"
@@ -75,10 +74,6 @@ void DriverProgressBtn::enableInstantFinish(bool on) {
 void DriverProgressBtn::enableClaim(bool on) {
     uiBtn_claim->setActive(on);
     card->skin.fill = on ? theme::PaleGreen : theme::White;
-}
-
-void DriverProgressBtn::holdBackInstantFinish() {
-    holdBackFromDoubleTap(*uiBtn_instantFinish);
 }
 
 void DriverProgressBtn::update() {

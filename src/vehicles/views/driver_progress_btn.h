@@ -12,7 +12,6 @@ public:
     void build(ui::Builder& b);
     void updateBtn(VehicleJobData& jobData);
     // After the rows have moved up under the finger.
-    void holdBackInstantFinish();
 
 private:
     void onEnable() override;

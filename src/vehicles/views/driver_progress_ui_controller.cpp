@@ -80,10 +80,7 @@ void DriverProgressUIController::updateBtn(bool afterCollectChecking) {
 
     go_notUsingDriver->setActive(jobs.empty());
     rt_progressDriver->setActive(!jobs.empty());
-    list_btn.show(jobs, [&](DriverProgressBtn& row, VehicleJobData* job) {
-        row.updateBtn(*job);
-        if (afterCollectChecking) row.holdBackInstantFinish();
-    });
+    list_btn.show(jobs, [](DriverProgressBtn& row, VehicleJobData* job) { row.updateBtn(*job); });
     rt_progressDriver->scrollToStart();
 }
 

@@ -1,7 +1,9 @@
 #include "vehicles/views/gift_marker.h"
 
 #include "core/effects/motions.h"
+#include "engine/scene/engine.h"
 #include "engine/widgets/builder.h"
+#include "engine/world3d/selectable.h"
 #include "ui/ui_sprite_container.h"
 #include "vehicles/vehicles_controller.h"
 #include "world/views/over_city.h"
@@ -24,16 +26,21 @@ void GiftMarker::onDisable() {
 
 void GiftMarker::build() {
     ui::Builder b(*VehiclesController::Instance->container_indicators->get<ui::Widget>());
-    auto plate = b.bubble("giftMarker").skin(theme::Bubble.filled(theme::Gold));
+    auto plate = b.bubble("giftMarker", [this] { selectTruck(); }).skin(theme::Bubble.filled(theme::Gold));
     plate.at(ui::anchor::TopLeft, ui::anchor::Bottom).row([&] {
         b.icon("🎁");
         if (ad) b.image("img_ad", theme::IconSmall).sprite(UISpriteContainer::Instance->spr_ad);
     });
-    // A tap goes through it, to the truck.
-    plate.gap(theme::GapTiny)->ignoresInput = true;
+    plate.gap(theme::GapTiny);
     pinOver(*plate, node(), Height);
     bubble = &plate->node();
     bubble->add<AutoScalePingPong>(AutoScalePingPong::Settings{.duration = 0.5f, .scaleSize = engine::Vec3(1.15f)});
+}
+
+// A tap on the bubble is one on the truck, which would else go to what is behind the bubble.
+void GiftMarker::selectTruck() {
+    if (auto* truck = node().getInParents<engine::Selectable>())
+        engine::Selectable::OnSelectGlobal(*truck, engine::input().cursor);
 }
 
 } // namespace haulton

@@ -7,7 +7,7 @@
 #include "services/app_audio_controller.h"
 #include "ui/popup_ui_controller.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_sprite_container.h"
+#include "ui/views/prices.h"
 #include "vehicles/vehicles_controller.h"
 
 namespace haulton {
@@ -27,8 +27,7 @@ int TruckJobRow::secondsLeft(const VehicleJobData& job) {
 }
 
 void TruckJobRow::showSpeedupPrice(ui::Button& button, const VehicleJobData& job) {
-    button.setIcon(UISpriteContainer::Instance->spr_speedup);
-    button.setText(fmt::format("💎 {0}", VehiclesController::Instance->getInstantCompleteJobPrice(job)));
+    showPrice(button, {CurrencyType::Diamond, VehiclesController::Instance->getInstantCompleteJobPrice(job)});
 }
 
 bool TruckJobRow::tryInstantFinish(VehicleJobData& job) {

@@ -2,12 +2,9 @@
 
 #include "core/game_controller.h"
 #include "core/pool_system.h"
-#include "core/rotate_by_touch.h"
 #include "engine/scene/tween.h"
 #include "engine/world3d/mesh_renderer.h"
 #include "engine/world3d/models.h"
-
-#include <limits>
 
 namespace haulton {
 namespace {
@@ -34,14 +31,6 @@ void Turntable::onCreate() {
     node().spawn<engine::MeshRenderer>("base", "turntable_base");
     t_stand = &node().spawn<engine::MeshRenderer>("stand", "turntable").node();
     t_rewardPosition = &t_stand->addChild("reward");
-
-    // Only the run-on is left to it: its own following grows with the square of the finger's speed.
-    flick = &node().add<RotateByTouch>(*t_stand, [](engine::Vec2) { return true; });
-    flick->dragAngleMin = std::numeric_limits<float>::infinity();
-    flick->radius = 180; // which makes its distances degrees
-    flick->sensitivity = 0.5f;
-    flick->angularAcc = -900;
-    flick->setEnabled(false);
 }
 
 void Turntable::onEnable() {
@@ -50,7 +39,6 @@ void Turntable::onEnable() {
 
 void Turntable::halt() {
     released = false;
-    if (flick) flick->setEnabled(false);
     cancelCalls();
     stopOwnTweens();
 }
@@ -71,7 +59,6 @@ void Turntable::show(const std::string& vehicleID) {
 
 void Turntable::release() {
     released = true;
-    flick->setEnabled(true);
     autoRotate();
 }
 

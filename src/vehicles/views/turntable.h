@@ -7,10 +7,9 @@
 namespace haulton {
 
 class PoolObject;
-class RotateByTouch;
 
-// A platform on a stage that shows off one truck. It turns by itself, follows a drag, runs on after
-// a flick, and takes up its own turning again once it has been left alone.
+// A platform on a stage that shows off one truck. It turns by itself, follows a drag, stops where the
+// finger left it, and takes up its own turning again once it has been left alone.
 class Turntable : public engine::Component {
 public:
     engine::Node* t_stand = nullptr;
@@ -32,7 +31,6 @@ private:
     void autoRotate();
     void onInputDone(engine::Vec2 delta);
 
-    RotateByTouch* flick = nullptr;
     engine::Handle<PoolObject> _currentVehicle;
     bool released = false;
 };

@@ -13,8 +13,8 @@
 namespace haulton {
 namespace {
 
-// The truck's nose turns past the camera first.
-constexpr float StartYaw = -10, EffectSeconds = 2;
+// The truck shows its side first, nose to the right, and then turns its nose towards the camera.
+constexpr float StartYaw = 140, EffectSeconds = 2;
 constexpr engine::Vec3 Eye{8.6f, 5.6f, 8.6f}, Focus{0, 0.6f, 0};
 
 } // namespace

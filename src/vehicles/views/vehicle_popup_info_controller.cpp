@@ -135,7 +135,7 @@ void VehiclePopupInfoController::updateUpgradeSet(const std::optional<VehicleUpg
         list_upgradeSet.add().set(UISpriteContainer::Instance->spr_coins, cost->coins, hasCoins(cost->coins));
     for (const FragmentAmount& frags : cost->fragAmounts)
         list_upgradeSet.add().set(iconOf(frags), frags.amount, hasFrags(frags));
-    upgradeBtn->setStyle(fleet().hasEnoughCurrencyToUpgrade(subVehicleData->subID) ? theme::Go : theme::Disabled);
+    upgradeBtn->setRefusing(!fleet().hasEnoughCurrencyToUpgrade(subVehicleData->subID));
 }
 
 void VehiclePopupInfoController::updateDecomposeSet() {

@@ -66,6 +66,7 @@ void VehiclesPageUIController::buildTabs(ui::Builder& b) {
         b.tab("btn_tabFood", "carries_Food", choose(VehiclesPageType::Food)).sprite(sprites.spr_goodsType_food);
         b.tab("btn_tabMaterial", "carries_Material", choose(VehiclesPageType::Material))
             .sprite(sprites.spr_goodsType_material);
+        b.tab("btn_tabPassenger", "carries_Passenger", choose(VehiclesPageType::Passenger)).icon("👥");
     });
 }
 

@@ -9,7 +9,7 @@ namespace haulton {
 class FragmentBar;
 class WalletPill;
 
-// The garage's tabs. None is that of all trucks; Passenger lists none, and so has no button.
+// The garage's tabs. None is that of all trucks; no truck carries passengers yet, so Passenger lists none.
 ENGINE_ENUM(VehiclesPageType, Food, Material, Passenger, None);
 
 // The garage: the player's units, the largest first, and below them the models still to be found.

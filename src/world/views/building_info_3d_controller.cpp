@@ -1,7 +1,6 @@
 #include "world/views/building_info_3d_controller.h"
 
 #include "engine/assets/data_folder.h"
-#include "engine/scene/tween.h"
 #include "engine/world3d/camera.h"
 #include "engine/world3d/mesh_renderer.h"
 #include "engine/world3d/models.h"
@@ -25,7 +24,6 @@ void BuildingInfo3DController::onStart() {
 void BuildingInfo3DController::onBuildingInfoOpen(bool open) {
     go_root->setActive(open);
     if (go_display) go_display->destroy();
-    stopOwnTweens();
     if (!open) return;
     const auto* popup = PopupBuyNewBuildingController::Instance;
     if (!popup || !popup->getCurrentBuildingData())
@@ -37,12 +35,6 @@ void BuildingInfo3DController::onBuildingInfoOpen(bool open) {
     const std::string model = engine::document<BuildingLooks>().body(profile, data.mapType, data.buildingAp);
     go_display = t_stand->spawn<engine::MeshRenderer>("display", model).node();
     frame(model);
-
-    // It sways instead of spinning, because a building is made to be seen from the front.
-    const auto sway = [this](float t) {
-        t_stand->rotation = glm::angleAxis(glm::radians(glm::mix(-18.f, 18.f, t)), engine::Vec3(0, 1, 0));
-    };
-    tween(3, sway).ease(engine::Ease::InOutSine).loops(engine::Tween::Forever).unscaled();
 }
 
 void BuildingInfo3DController::frame(const std::string& model) {

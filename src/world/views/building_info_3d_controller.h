@@ -8,7 +8,7 @@ class Stage;
 
 namespace haulton {
 
-// Shows the building that is on offer, on a turning stand, for as long as the buy popup is open.
+// Shows the building that is on offer, on its stand, for as long as the buy popup is open.
 class BuildingInfo3DController : public engine::Singleton<BuildingInfo3DController> {
 public:
     static constexpr auto IfDuplicated = engine::SecondCopy::warned("Duplicated building info 3d controller");

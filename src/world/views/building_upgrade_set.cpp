@@ -46,13 +46,14 @@ void BuildingUpgradeSet::buildRequirements(ui::Builder& b) {
     });
     b.label("upgrade_slotsHint", theme::Small);
     b.grid(2, [&] {
-        b.button("btn_instantFinish", theme::Primary, [this] { ui_clicked_instantFinish(); })
-            .key("finishNow")
-            .with([&] {
-                tmp_instantFinishPrice = b.amount("tmp_instantFinishPrice", theme::LightBody)
-                                             .sprite(UISpriteContainer::Instance->spr_diamonds)
-                                             ->text;
-            });
+        btn_instantFinish = b.button("btn_instantFinish", theme::Primary, [this] { ui_clicked_instantFinish(); })
+                                .key("finishNow")
+                                .costly()
+                                .with([&] {
+                                    tmp_instantFinishPrice = b.amount("tmp_instantFinishPrice", theme::LightBody)
+                                                                 .sprite(UISpriteContainer::Instance->spr_diamonds)
+                                                                 ->text;
+                                });
         go_missionCompleteBtn = b.button("btn_upgrade", theme::Go, [this] { ui_clicked_complete(); })
                                     .sprite(UISpriteContainer::Instance->spr_construction)
                                     .key("upgrade");
@@ -114,6 +115,7 @@ void BuildingUpgradeSet::updateRequirements() {
         buildingUpgradeRequirements_ticket->noItem();
     _currentMissionState = buildings().isUpgradeReadyToBeCompleted(map, building) ? ReadyComplete : NotReadyComplete;
     tmp_instantFinishPrice->setText(std::to_string(buildings().getCurrencyToInstantUpgrade(map, building)));
+    btn_instantFinish->setRefusing(!buildings().hasEnoughCurrencyToInstantUpgrade(map, building));
 }
 
 void BuildingUpgradeSet::updateBtnSet() {

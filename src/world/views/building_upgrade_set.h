@@ -57,6 +57,7 @@ private:
     ui::Widget* card = nullptr;
     engine::Node *go_lockedSet = nullptr, *go_unlockedSet = nullptr, *go_lockedByPlayerLv = nullptr;
     engine::Node *go_missionCompleteBtn = nullptr, *go_missionRefreshBtn = nullptr;
+    ui::Button* btn_instantFinish = nullptr;
     ui::Amount* go_unlockItem = nullptr;
     ui::Chip* tmp_upgradeLv = nullptr;
     ui::Text *localize_lockedMsg = nullptr, *tmp_instantFinishPrice = nullptr;

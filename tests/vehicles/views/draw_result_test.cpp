@@ -148,13 +148,21 @@ TEST_F(DrawResult, TheTurntableFollowsTheFingerOnceTheBoxIsOpenAndThenTurnsOn) {
     const float before = yaw();
     const engine::Vec3 rim = nearRim();
     const float rimBefore = nearRimSeen(rim);
-    hand.drag({600, 400}, {660, 400});
-    wait(1);
+    // A flick: the finger is still moving fast when it lifts.
+    engine::Input& finger = rig.application().engine().input;
+    finger.press(0, {600, 400});
+    for (float x = 610; x <= 660; x += 10) {
+        rig.frame();
+        finger.move(0, {x, 400});
+    }
+    rig.frame();
+    finger.release(0, {660, 400});
+    rig.frame();
     const float rested = yaw();
     EXPECT_NEAR(rested - before, 60, 20);
     EXPECT_GT(nearRimSeen(rim), rimBefore + 10) << "the near side goes with the finger";
-    wait(0.5);
-    EXPECT_FLOAT_EQ(yaw(), rested);
+    wait(1.5);
+    EXPECT_FLOAT_EQ(yaw(), rested) << "it stops where the finger left it";
     wait(2);
     EXPECT_GT(yaw(), rested + 10);
 }

@@ -7,6 +7,7 @@
 #include "vehicles/vehicle_draw_controller.h"
 #include "vehicles/vehicles_controller.h"
 #include "vehicles/views/vehicle_info_3d_controller.h"
+#include "vehicles/views/vehicle_popup_info_controller.h"
 #include "vehicles/views/vehicles_page_ui_controller.h"
 
 namespace haulton {
@@ -54,6 +55,10 @@ TEST_F(Garage, ATabListsEveryUnitOfItsTypesHoweverMany) {
     EXPECT_LE(cellCount(), defaults);
     tap("btn_tabFood");
     EXPECT_GE(cellCount(), 100);
+    tap("btn_tabPassenger");
+    EXPECT_EQ(cellCount(), 0);
+    EXPECT_FALSE(sight().showsText("Still to be found"));
+    EXPECT_EQ(sight().textFault(), std::nullopt);
 }
 
 TEST_F(Garage, AShortageLeadsToTheShopTabThatMendsIt) {
@@ -75,7 +80,7 @@ TEST_F(Garage, DismantlingPaysAtOnceAndTheCounterWaitsForTheFlight) {
     const FragmentAmount refund = fleet().getSellPrice(rigs().front().subID).back();
     const auto cells = cellCount();
     tap("btn_decompose");
-    tap("btn_confirm");
+    tap("btn_close");
     EXPECT_EQ(rigs().size(), 1u);
     EXPECT_EQ(cellCount(), cells - 1);
     EXPECT_EQ(FragmentController::Instance->getFrags(refund.ID), refund.amount);
@@ -92,10 +97,27 @@ TEST_F(Garage, ATruckThatBecameTheLastDuringTheQuestionStaysAndShowsNoResult) {
     openFirstOfRigs(2);
     tap("btn_decompose");
     fleet().sell(rigs().back().subID);
-    tap("btn_confirm");
+    tap("btn_close");
     EXPECT_EQ(rigs().size(), 1u);
     EXPECT_EQ(sight().popups, Names{"uiPopup_vehicleInfo"});
     EXPECT_FALSE(sight().find("btn_decompose"));
+}
+
+TEST_F(Garage, TheTurntableStartsEveryOpeningFromTheSameAngle) {
+    std::vector<float> atOpening;
+    VehiclePopupInfoController::OnVehicleInfoOpen.subscribe(&listener, [&](bool open) {
+        if (!open) return;
+        const engine::Node& stand = *VehicleInfo3DController::Instance->node().findNode("stand");
+        const engine::Vec3 front = stand.rotation * engine::Forward;
+        atOpening.push_back(glm::degrees(std::atan2(front.x, front.z)));
+    });
+    openFirstOfRigs(1);
+    wait(3);
+    tap("btn_close");
+    wait(1);
+    tap("btn_vehicle");
+    ASSERT_EQ(atOpening.size(), 2u);
+    for (const float yaw : atOpening) EXPECT_NEAR(yaw, 140, 0.01);
 }
 
 TEST_F(Garage, ANewTruckClosesThePopupAndStopsItsTurntable) {
