@@ -225,11 +225,11 @@ void VehiclesController::instantCompleteJob(VehicleJobData& job, bool reduceCurr
     OnInstantCompleteJob(job.subVehicleID);
 }
 
-// Free of charge, but only for a truck whose time left the player could pay for; the others drive on.
+// Free of charge, but only for a truck whose time left the player could pay for; the others drive on,
+// each with the line that says so.
 void VehiclesController::onMissionInstantFinished(MapType map, BuildingType building) {
     for (const SubVehicleData* unit : getSubVehiclesOnMission(map, building))
-        if (VehicleJobData& job = getVehicleJobData(unit->subID); canInstantCompleteJob(job))
-            instantCompleteJob(job, false);
+        instantCompleteJob(getVehicleJobData(unit->subID), false);
 }
 
 } // namespace haulton

@@ -209,7 +209,7 @@ TEST_F(FeatureScreens, PartsOfABoxThatDoNotFitArePaidInCoinsAndThePlayerIsTold) 
     hold(0, Coin);
     tap("btn_claim");
     EXPECT_EQ(hub().coins(), 140);
-    EXPECT_TRUE(Sight::take().showsText("Bonus:  🔩 10  🪙 140"));
+    EXPECT_TRUE(Sight::take().showsText("Bonus: 🔩 10  🪙 140"));
 }
 
 TEST_F(FeatureScreens, NoPopupCoversTheOpeningOfABoxThatComesWithACurrency) {

@@ -162,7 +162,10 @@ TEST_F(Jobs, AHurriedMissionFreesForNothingTheTrucksWhoseTimeThePlayerCouldPayFo
         frames(1);
         EXPECT_EQ(fleet().isVehicleWorking(van), drivesOn) << short_;
         EXPECT_EQ(hub().diamonds(), vanPrice - short_);
-        EXPECT_THAT(log.errors, testing::IsEmpty());
+        if (drivesOn)
+            EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot instant complete job for " + van)));
+        else
+            EXPECT_THAT(log.errors, testing::IsEmpty());
         finish(van);
         EXPECT_FALSE(fleet().isVehicleWorking(van));
     }

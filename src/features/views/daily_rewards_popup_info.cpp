@@ -32,7 +32,7 @@ void announceBox(const TreasureBoxDetails& box, const TreasureBoxController::Fra
                  const TreasureBoxController::CurrencyAmounts& converted) {
     std::string contents;
     const auto add = [&](const engine::Sprite& icon, int amount) {
-        if (amount > 0) contents += fmt::format("  {0} {1}", icon.glyph, amount);
+        if (amount > 0) contents += fmt::format("{0}{1} {2}", contents.empty() ? "" : "  ", icon.glyph, amount);
     };
     for (const auto& [ID, amount] : box.frags)
         add(FragmentController::Instance->getFragIcon(ID),
