@@ -79,17 +79,19 @@ ui::Rect guideWidget(std::string_view name) {
     return found;
 }
 
-// What the hand and the speech must leave in sight: the target, the texts on it and beside it, and the
-// title of the page that it is on.
+// What the hand and the speech must leave in sight: the target, the texts on it and beside it, its label,
+// and the title of the page that it is on.
 std::vector<ui::Rect> essentials(const TutorialProfile& step, const ui::Rect& target) {
     std::vector<ui::Rect> all{target};
     const ui::View* page = findStage(step);
+    const ui::Widget* targetWidget = findTargetWidget(step);
     const bool isOnPage = step.over != viewNameOf(SceneState::Game);
     std::optional<ui::Rect> title;
     ui::canvas().visit([&](ui::Widget& widget, const ui::Rect& visible) {
         const auto* text = dynamic_cast<const ui::Text*>(&widget);
         if (!text || text->getText().empty() || (isOnPage && !widget.node().isInside(page->node()))) return;
-        if (!visible.clipped(target.grown(10)).isEmpty()) all.push_back(visible);
+        const bool isLabel = targetWidget && isLabelOf(widget, *targetWidget);
+        if (isLabel || !visible.clipped(target.grown(10)).isEmpty()) all.push_back(visible);
         if (isOnPage && widget.node().name == "tmp_title" && (!title || visible.origin.y < title->origin.y))
             title = visible;
     });
@@ -117,6 +119,21 @@ std::vector<std::pair<std::string, ui::Rect>> namesAndRewardsOnStage(const Tutor
         if (isNameOrReward || text->getText() == select) all.emplace_back(name + " " + text->getText(), visible);
     });
     return all;
+}
+
+// Every side of the target, a hand's reach out, runs off the screen or into one of the buttons.
+bool isHemmedIn(const ui::Rect& target, glm::vec2 reach, const std::vector<std::pair<std::string, ui::Rect>>& others) {
+    const ui::Rect screen{{0, 0}, ui::canvas().scaler.canvasSize() * ui::canvas().scaler.pixelsPerUnit()};
+    const ui::Rect sides[] = {{{target.origin.x, target.end().y}, {target.size.x, reach.y}},
+                              {{target.origin.x, target.origin.y - reach.y}, {target.size.x, reach.y}},
+                              {{target.origin.x - reach.x, target.origin.y}, {reach.x, target.size.y}},
+                              {{target.end().x, target.origin.y}, {reach.x, target.size.y}}};
+    return std::ranges::all_of(sides, [&](const ui::Rect& side) {
+        const auto isButton = [&](const auto& other) {
+            return other.first.starts_with("btn_") && covers(side, other.second);
+        };
+        return side.clipped(screen).size != side.size || std::ranges::any_of(others, isButton);
+    });
 }
 
 // The buttons and texts of the step's page, or in the city of the HUD, other than the target.
@@ -164,6 +181,13 @@ TEST_F(Tutorial, EveryStepPointsAtItsTargetAndKeepsItInSightOnEveryScreen) {
                     EXPECT_FALSE(covers(speech, body)) << "the speech covers the page " << describe(body);
                 }
                 if (target.isEmpty()) continue;
+                // Empty also when some of it is off the screen.
+                EXPECT_TRUE(profile(number).look || !hand.isEmpty()) << "the hand is out of sight";
+                const auto others = othersOnStage(profile(number), target);
+                const bool isHemmed = isHemmedIn(target, hand.size, others);
+                for (const auto& [name, rect] : others)
+                    EXPECT_FALSE(isInCity && !isHemmed && name.starts_with("btn_") && covers(hand, rect))
+                        << "the hand covers " << name;
                 EXPECT_FALSE(covers(hand, speech));
                 for (const auto& [name, rect] : namesAndRewardsOnStage(profile(number), target))
                     EXPECT_FALSE(covers(hand, rect)) << "the hand covers " << name;

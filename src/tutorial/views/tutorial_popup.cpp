@@ -43,9 +43,18 @@ constexpr Spot PreferredSpots[][8] = {
     {BottomRight, TopRight, MiddleRight, BottomLeft, TopLeft, MiddleLeft, BottomCenter, TopCenter},
 };
 
-// The hand points at the target from one of its sides, never over it.
+// The hand points at the target from one of its sides, never over it: at the middle of that side, or
+// nearer one end where something beside the middle would be covered.
 enum class Side { Below, Above, Left, Right };
-constexpr Side Sides[] = {Side::Below, Side::Above, Side::Left, Side::Right};
+struct Pointing {
+    Side side;
+    float along;
+};
+constexpr Pointing Pointings[] = {
+    {Side::Below, 0.5f}, {Side::Below, 0.3f}, {Side::Below, 0.7f}, {Side::Above, 0.5f},
+    {Side::Above, 0.3f}, {Side::Above, 0.7f}, {Side::Left, 0.5f},  {Side::Left, 0.3f},
+    {Side::Left, 0.7f},  {Side::Right, 0.5f}, {Side::Right, 0.3f}, {Side::Right, 0.7f},
+};
 
 bool isAside(GuidePlace place) {
     return place == GuidePlace::Left || place == GuidePlace::Right;
@@ -74,6 +83,8 @@ struct Surroundings {
     float floor = screen.size.y, roomFrom = 0, roomTo = screen.size.x;
     // Every other text and button, which had better stay in sight.
     std::vector<ui::Rect> others;
+    // Every button among them and the HUD's, which the hand keeps clear of so that it can still be tapped.
+    std::vector<ui::Rect> buttons;
 };
 
 // The top of the HUD's buttons along the foot of the screen, and the widest gap between them.
@@ -96,8 +107,8 @@ void measureTheFoot(Surroundings& around) {
 }
 
 // In the city the HUD is part of what the player reads; a page stands for itself.
-Surroundings survey(const ui::Rect& target, const engine::Node& tutorial, const ui::View& stage, bool inCity,
-                    float pixelsPerUnit) {
+Surroundings survey(const ui::Rect& target, const ui::Widget* targetWidget, const engine::Node& tutorial,
+                    const ui::View& stage, bool inCity, float pixelsPerUnit) {
     constexpr float LabelReach = theme::Gap;
     Surroundings around{.screen = {{0, 0}, ui::canvas().scaler.canvasSize() * pixelsPerUnit}, .essentials = {target}};
     const ui::Rect near = target.grown(LabelReach * pixelsPerUnit);
@@ -108,6 +119,7 @@ Surroundings survey(const ui::Rect& target, const engine::Node& tutorial, const 
         if (!inCity && !isOnStage) return;
         if (dynamic_cast<const ui::Button*>(&widget)) {
             (inCity && isOnStage ? around.controls : around.others).push_back(visible);
+            around.buttons.push_back(visible);
             return;
         }
         const auto* text = dynamic_cast<const ui::Text*>(&widget);
@@ -117,19 +129,21 @@ Surroundings survey(const ui::Rect& target, const engine::Node& tutorial, const 
             !inCity && !hasTitle && widget.node().name == "tmp_title" && parent && parent->name == "header";
         hasTitle |= isTitle;
         const bool isNear = !target.isEmpty() && !visible.clipped(near).isEmpty();
-        (isTitle || isNear ? around.essentials : around.others).push_back(visible);
+        const bool isLabel = targetWidget && isLabelOf(widget, *targetWidget);
+        (isTitle || isNear || isLabel ? around.essentials : around.others).push_back(visible);
     });
     if (inCity) measureTheFoot(around);
     return around;
 }
 
-ui::Rect handRect(Side side, const ui::Rect& target, float handSize, float swing) {
+ui::Rect handRect(Pointing pointing, const ui::Rect& target, float handSize, float swing) {
     const Vec2 size{handSize, handSize + swing};
-    switch (side) {
-    case Side::Below: return {{target.center().x - size.x / 2, target.end().y}, size};
-    case Side::Above: return {{target.center().x - size.x / 2, target.origin.y - size.y}, size};
-    case Side::Left: return {{target.origin.x - size.x, target.center().y - handSize / 2}, size};
-    case Side::Right: return {{target.end().x, target.center().y - handSize / 2}, size};
+    const Vec2 at = target.origin + target.size * pointing.along;
+    switch (pointing.side) {
+    case Side::Below: return {{at.x - size.x / 2, target.end().y}, size};
+    case Side::Above: return {{at.x - size.x / 2, target.origin.y - size.y}, size};
+    case Side::Left: return {{target.origin.x - size.x, at.y - handSize / 2}, size};
+    case Side::Right: return {{target.end().x, at.y - handSize / 2}, size};
     }
     return {};
 }
@@ -246,10 +260,11 @@ void TutorialPopup::lateUpdate() {
     place(cutOut->node().isActive());
 }
 
-// Neither the hand nor the speech may cover the target, what is written on or beside it, or the page's
-// title, and in the city the speech keeps off the HUD's buttons; among the places where they cover none
-// of it, both leave the page's other texts and buttons readable, the hand prefers to point from below
-// and the speech stands where the step prefers it.
+// Neither the hand nor the speech may cover the target, what is written on or beside it, its label or the
+// page's title, and the hand stays whole on the screen; the hand keeps off every other button, and in the
+// city the speech off the HUD's; among the places where they cover none of it, both leave the page's
+// other texts readable, the hand prefers to point from below and the speech stands where the step
+// prefers it.
 void TutorialPopup::place(bool withHand) {
     const float ppu = ui::canvas().scaler.pixelsPerUnit();
     const ui::View* stage = findStage(*profile);
@@ -267,7 +282,7 @@ void TutorialPopup::place(bool withHand) {
     const float handSize = HandSize * ppu, swing = HandSwing * ppu;
     const Spot* spots = PreferredSpots[static_cast<int>(profile->place)];
 
-    Surroundings around = stage ? survey(target, node(), *stage, isInCity(*profile), ppu)
+    Surroundings around = stage ? survey(target, findTargetWidget(*profile), node(), *stage, isInCity(*profile), ppu)
                                 : Surroundings{.screen = {{0, 0}, ui::canvas().scaler.canvasSize() * ppu}};
     // Beside a page, the room is the wider of its two sides.
     if (stage && stage->body && isAside(profile->place) && !isInCity(*profile)) {
@@ -282,18 +297,23 @@ void TutorialPopup::place(bool withHand) {
     if (around.roomTo - around.roomFrom < speechSize.x + 2 * edge)
         around.roomFrom = 0, around.roomTo = around.screen.size.x;
 
-    // Whatever matters weighs more than any amount of the HUD's buttons, and they more than the rest.
+    // Whatever matters weighs more than any amount of the buttons, and they more than the rest.
     const auto cost = [&](int side, int spot) {
         const ui::Rect speechAt = speechRect(spots, spot, speechSize, around, edge, top);
-        float essential = overlap(speechAt, around.essentials), other = overlap(speechAt, around.others);
+        float essential = overlap(speechAt, around.essentials), controls = overlap(speechAt, around.controls),
+              other = overlap(speechAt, around.others);
         if (side >= 0) {
-            const ui::Rect hand = handRect(Sides[side], target, handSize, swing);
-            essential += overlap(hand, around.essentials) + overlap(hand, speechAt);
-            other += overlap(hand, around.others) + hand.size.x * hand.size.y - overlap(hand, around.screen);
+            const ui::Rect hand = handRect(Pointings[side], target, handSize, swing);
+            // A hand partly off the screen points at nothing the player can see.
+            essential += overlap(hand, around.essentials) + overlap(hand, speechAt) + hand.size.x * hand.size.y -
+                         overlap(hand, around.screen);
+            controls += overlap(hand, around.buttons);
+            other += overlap(hand, around.others);
         }
-        return std::tuple{essential, overlap(speechAt, around.controls), other};
+        // Whole pixels, so that a sliver of rounding never outweighs what is really covered.
+        return std::tuple{std::round(essential), std::round(controls), other};
     };
-    const int sides = withHand ? static_cast<int>(std::size(Sides)) : 0;
+    const int sides = withHand ? static_cast<int>(std::size(Pointings)) : 0;
     std::pair best{handSide, speechSpot};
     auto bestCost = best.second >= 0 && (best.first >= 0) == withHand ? cost(best.first, best.second)
                                                                       : std::tuple{INFINITY, INFINITY, INFINITY};
@@ -307,15 +327,15 @@ void TutorialPopup::place(bool withHand) {
     speech->changeLayout().floating = {{0, 0}, {0, 0}, speechAt.origin / ppu};
     if (handSide < 0) return;
     cutOut->changeLayout().size = target.size / ppu;
-    const Side side = Sides[handSide];
+    const auto [side, along] = Pointings[handSide];
     static constexpr const char* Glyphs[] = {"👆", "👇", "👉", "👈"};
-    hand->setSprite({Glyphs[handSide]});
+    hand->setSprite({Glyphs[static_cast<int>(side)]});
     ui::Layout::Floating& at = hand->changeLayout().floating.emplace();
     switch (side) {
-    case Side::Below: at = {{0.5f, 1}, {0.5f, 0}, {0, 0}}; break;
-    case Side::Above: at = {{0.5f, 0}, {0.5f, 1}, {0, -HandSwing}}; break;
-    case Side::Left: at = {{0, 0.5f}, {1, 0.5f}, {0, 0}}; break;
-    case Side::Right: at = {{1, 0.5f}, {0, 0.5f}, {0, 0}}; break;
+    case Side::Below: at = {{along, 1}, {0.5f, 0}, {0, 0}}; break;
+    case Side::Above: at = {{along, 0}, {0.5f, 1}, {0, -HandSwing}}; break;
+    case Side::Left: at = {{0, along}, {1, 0.5f}, {0, 0}}; break;
+    case Side::Right: at = {{1, along}, {0, 0.5f}, {0, 0}}; break;
     }
 }
 

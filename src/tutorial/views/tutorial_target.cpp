@@ -93,9 +93,20 @@ bool isTargetDisabled(const TutorialProfile& step) {
     return found.widget && !isPressable(found.widget);
 }
 
-ui::Button* findTargetButton(const TutorialProfile& step) {
+ui::Widget* findTargetWidget(const TutorialProfile& step) {
     if (step.target.empty() || !isOnStage(step)) return nullptr;
-    return dynamic_cast<ui::Button*>(findWidget(*findStage(step), step.target).widget);
+    return findWidget(*findStage(step), step.target).widget;
+}
+
+ui::Button* findTargetButton(const TutorialProfile& step) {
+    return dynamic_cast<ui::Button*>(findTargetWidget(step));
+}
+
+bool isLabelOf(const ui::Widget& text, const ui::Widget& target) {
+    const engine::Node* group = target.node().parent();
+    if (!group || !text.node().isInside(*group)) return false;
+    const auto* button = text.node().getInParents<ui::Button>();
+    return !button || button == &target || !button->node().isInside(*group);
 }
 
 } // namespace haulton

@@ -4,6 +4,7 @@
 
 namespace ui {
 class Button;
+class Widget;
 class View;
 } // namespace ui
 
@@ -29,7 +30,13 @@ ui::Rect findTarget(const TutorialProfile& step);
 // The step's widget is there, but is a button that cannot be pressed yet.
 bool isTargetDisabled(const TutorialProfile& step);
 
+// The step's widget on its page; null while it is not there, and for a building.
+ui::Widget* findTargetWidget(const TutorialProfile& step);
 // The step's widget, when it is a button on the step's page; null otherwise.
 ui::Button* findTargetButton(const TutorialProfile& step);
+
+// The text names the target: it stands beside it in the same group, such as a box's name above its
+// price, and belongs to no other button there.
+bool isLabelOf(const ui::Widget& text, const ui::Widget& target);
 
 } // namespace haulton
