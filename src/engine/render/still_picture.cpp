@@ -86,6 +86,18 @@ glm::ivec2 wrapped(glm::ivec2 value, glm::ivec2 size) {
     return {wrapped(value.x, size.x), wrapped(value.y, size.y)};
 }
 
+// Cuts a rectangle of `extent` that starts at `texel` of the wrapping picture into the pieces before
+// its edges and past them, from its start: each as (where in the picture, where in the rectangle, size).
+template <class Piece> void eachWrappedPiece(glm::ivec2 texel, glm::ivec2 extent, glm::ivec2 pixels, Piece piece) {
+    const glm::ivec2 beforeEdge = glm::min(extent, pixels - texel);
+    for (const int x : {0, 1})
+        for (const int y : {0, 1}) {
+            const glm::ivec2 past(x, y), before = 1 - past;
+            const glm::ivec2 size = before * beforeEdge + past * (extent - beforeEdge);
+            if (glm::all(glm::greaterThan(size, glm::ivec2(0)))) piece(before * texel, past * beforeEdge, size);
+        }
+}
+
 // Moves what it shows without turning, stretching or tilting it.
 bool isPan(const Mat4& moved) {
     constexpr float Slack = 1e-4f;
@@ -184,16 +196,10 @@ std::optional<StillPicture::Scroll> StillPicture::scroll(const Mat4& viewProject
     Scroll scrolling{still, {}};
     // Each part that comes into view is cut where the picture wraps.
     const auto add = [&](glm::ivec2 from, glm::ivec2 to) {
-        const glm::ivec2 extent = to - from, texel = wrapped(from - shift, pixels);
-        const glm::ivec2 beforeEdge = glm::min(extent, pixels - texel);
-        // Before the picture's edge, and past it, from its start.
-        for (const int x : {0, 1})
-            for (const int y : {0, 1}) {
-                const glm::ivec2 past(x, y), before = 1 - past;
-                const glm::ivec2 size = before * beforeEdge + past * (extent - beforeEdge);
-                if (glm::all(glm::greaterThan(size, glm::ivec2(0))))
-                    scrolling.stale.push_back({before * texel, from + past * beforeEdge, size});
-            }
+        eachWrappedPiece(wrapped(from - shift, pixels), to - from, pixels,
+                         [&](glm::ivec2 texel, glm::ivec2 offset, glm::ivec2 size) {
+                             scrolling.stale.push_back({texel, from + offset, size});
+                         });
     };
     if (step.x > 0) add({0, 0}, {step.x, pixels.y});
     if (step.x < 0) add({pixels.x + step.x, 0}, pixels);
@@ -241,17 +247,12 @@ void StillPicture::lay(int band, const gl::Framebuffer& into) {
         return;
     }
     // The band's rows of the picture, where they wrap around its edges.
-    const glm::ivec2 pixels = size(), extent = into.size();
+    const glm::ivec2 pixels = size();
     const glm::ivec2 first =
         wrapped((scrolled ? -scrolled->shift : glm::ivec2(0)) + glm::ivec2(0, band * rows), pixels);
-    const glm::ivec2 beforeEdge = glm::min(extent, pixels - first);
-    for (const int x : {0, 1})
-        for (const int y : {0, 1}) {
-            const glm::ivec2 past(x, y), before = 1 - past;
-            const glm::ivec2 pieceSize = before * beforeEdge + past * (extent - beforeEdge);
-            if (glm::all(glm::greaterThan(pieceSize, glm::ivec2(0))))
-                target.copyInto(into, before * first, past * beforeEdge, pieceSize);
-        }
+    eachWrappedPiece(first, into.size(), pixels, [&](glm::ivec2 texel, glm::ivec2 offset, glm::ivec2 pieceSize) {
+        target.copyInto(into, texel, offset, pieceSize);
+    });
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
 }
