@@ -19,10 +19,10 @@ template <auto Generate, auto Delete> Name generated() {
 
 void attachShader(GLuint program, GLenum kind, std::string_view body, Program::Version version) {
     const Name shader(glCreateShader(kind), glDeleteShader);
-    const std::string source =
-        std::string(version == Program::Version::Es310 ? "#version 310 es\n" : "#version 300 es\n")
-            .append(Precisions)
-            .append(body);
+    const char* const line = version == Program::Version::Es320   ? "#version 320 es\n"
+                             : version == Program::Version::Es310 ? "#version 310 es\n"
+                                                                  : "#version 300 es\n";
+    const std::string source = std::string(line).append(Precisions).append(body);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-// Owners of OpenGL ES 3.0 objects, and of the few of 3.1 that only the drawing in software uses. All
-// need the current context, from construction to destruction.
+// Owners of OpenGL ES 3.0 objects, and of the few of 3.1 and 3.2 that only the drawing in software
+// uses. All need the current context, from construction to destruction.
 namespace engine::gl {
 
 // Whether the processor does the drawing, for want of a graphics card.
@@ -35,8 +35,8 @@ private:
 
 class Program {
 public:
-    // The shading language of OpenGL ES 3.0, or of 3.1.
-    enum class Version { Es300, Es310 };
+    // The shading language of OpenGL ES 3.0, 3.1 or 3.2.
+    enum class Version { Es300, Es310, Es320 };
     // The sources begin after the version and precision lines. Throws std::runtime_error.
     Program(std::string_view vertexSource, std::string_view fragmentSource, Version version = Version::Es300);
 

@@ -54,7 +54,7 @@ void main() {
     gl_Position = viewProjection * vec4(swayed(world), 1.);
 })";
 
-const std::string Shading = R"(
+const std::string Shading = std::string(StillPicture::HidingShader) + R"(
 uniform sampler2DShadow shadowMap;
 flat in vec3 inShade, fromSun;
 in vec3 onShadowMap;
@@ -62,7 +62,7 @@ out vec4 pixel;
 vec3 shaded() { return inShade + fromSun * texture(shadowMap, onShadowMap); }
 )";
 
-const std::string SolidFragment = Shading + "void main() { pixel = vec4(shaded(), 1.); }";
+const std::string SolidFragment = Shading + "void main() { hideBehindStill(); pixel = vec4(shaded(), 1.); }";
 
 const std::string WaterVertex = Lighting + R"(
 uniform vec3 _windStrength, _windFrequency, _sync;
@@ -80,6 +80,7 @@ const std::string WaterFragment = Shading + R"(
 uniform float seconds, _windNoise, alpha;
 in vec2 onWater;
 void main() {
+    hideBehindStill();
     float row = floor(onWater.y);
     float along = onWater.x + row * .37;
     float chance = fract(fract(floor(along) * .618 + row * .414) * (17. + fract(row * .271) * 9.));
@@ -128,12 +129,17 @@ void setWindingFor(const Mat4& toWorld) {
 
 MeshPainter::MeshPainter() : solid(SolidVertex, SolidFragment) {}
 
-gl::Program& MeshPainter::programFor(GpuMesh::Layer layer) {
-    if (layer != GpuMesh::Layer::Water) return solid;
+gl::Program& MeshPainter::programFor(GpuMesh::Layer layer, const StillPicture::Hiding* hiding) {
+    const bool isWater = layer == GpuMesh::Layer::Water;
+    if (hiding)
+        return isWater ? StillPicture::hiding(hidingWater, WaterVertex, WaterFragment, *hiding)
+                       : StillPicture::hiding(hidingSolid, SolidVertex, SolidFragment, *hiding);
+    if (!isWater) return solid;
     return water ? *water : water.emplace(WaterVertex, WaterFragment);
 }
 
-void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows, Layers layers, float waterAlpha) {
+void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows, Layers layers, float waterAlpha,
+                        const StillPicture::Hiding* hiding) {
     shadows.texture().bind(ShadowUnit);
     const auto items = itemsInSight(view);
     std::size_t unflushed = 0;
@@ -142,7 +148,7 @@ void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows, Layers 
         for (const SceneView::Item* item : items) {
             if (!item->mesh->has(layer)) continue;
             if (!program) {
-                setView(*(program = &programFor(layer)), view, shadows);
+                setView(*(program = &programFor(layer, hiding)), view, shadows);
                 if (layer == GpuMesh::Layer::Water) program->set("alpha", waterAlpha);
             }
             const glm::mat3 toLocal = glm::inverse(glm::mat3(item->toWorld));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/scene_view.h"
+#include "engine/render/still_picture.h"
 
 namespace engine {
 
@@ -16,13 +16,13 @@ public:
     void paint(const SceneView& view, const ShadowMap& shadows,
                Layers layers = {GpuMesh::Layer::Solid, GpuMesh::Layer::Stirring, GpuMesh::Layer::Water,
                                 GpuMesh::Layer::Ground},
-               float waterAlpha = 1);
+               float waterAlpha = 1, const StillPicture::Hiding* hiding = nullptr);
 
 private:
-    gl::Program& programFor(GpuMesh::Layer layer);
+    gl::Program& programFor(GpuMesh::Layer layer, const StillPicture::Hiding* hiding);
 
     gl::Program solid;
-    std::optional<gl::Program> water;
+    std::optional<gl::Program> water, hidingSolid, hidingWater;
 };
 
 } // namespace engine

@@ -27,19 +27,20 @@ void main() {
     gl_Position = viewProjection * vec4(position, 1.);
 })";
 
-constexpr auto FragmentShader = R"(
+const std::string FragmentShader = std::string(StillPicture::HidingShader) + R"(
 in vec2 corner;
 flat in vec2 edge;
 flat in vec4 paint;
 out vec4 pixel;
 void main() {
+    hideBehindStill();
     float inside = edge.x - length(max(abs(corner) - (1. - edge.x), 0.));
     pixel = paint * clamp(inside * edge.y, 0., 1.);
 })";
 
 } // namespace
 
-void PatchPainter::paint(const SceneView& view) {
+void PatchPainter::paint(const SceneView& view, const StillPicture::Hiding* hiding) {
     vertices.clear();
     for (const auto& item : view.items)
         if (item.shadow == Shadow::Blob) addBlob(item);
@@ -53,8 +54,10 @@ void PatchPainter::paint(const SceneView& view) {
                       {{3, Float, offsetof(Vertex, position)},
                        {4, Float, offsetof(Vertex, shape)},
                        {4, Float, offsetof(Vertex, color)}}}};
-    resources->program.use();
-    resources->program.set("viewProjection", view.viewProjection);
+    gl::Program& program =
+        hiding ? StillPicture::hiding(resources->hiding, VertexShader, FragmentShader, *hiding) : resources->program;
+    program.use();
+    program.set("viewProjection", view.viewProjection);
     resources->buffer.setVertices(vertices);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/render/scene_view.h"
+#include "engine/render/still_picture.h"
 
 namespace engine {
 
 // Draws what shows through, in one batch over the meshes: blob shadows and particles.
 class PatchPainter {
 public:
-    void paint(const SceneView& view);
+    void paint(const SceneView& view, const StillPicture::Hiding* hiding = nullptr);
 
 private:
     struct Vertex {
@@ -19,6 +19,7 @@ private:
     struct Resources {
         gl::Program program;
         gl::Buffer buffer;
+        std::optional<gl::Program> hiding;
     };
 
     void addBlob(const SceneView::Item& item);

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Out of the way of the units that the UI uses, and of the shadow map's.
-constexpr int SamplesUnit = 4, ColorUnit = 5, DepthUnit = 6;
+constexpr int StillDepthsUnit = 3, SamplesUnit = 4, ColorUnit = 5, DepthUnit = 6;
 
 constexpr auto VertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -41,24 +41,13 @@ void main() {
     gl_FragDepth = pixel.a < .125 ? 1. : here + .75 * (slope(at, ivec2(1, 0), here) + slope(at, ivec2(0, 1), here));
 })";
 
-// Drawn into the band, it reads the picture at the band's rows. A pixel whose samples all held water
-// shows the water drawn afresh, which covers all of its samples, and it lies farthest in the picture;
-// so the band need not be cleared, which in software costs a quarter as much as laying.
-constexpr auto LayingShader = R"(
-uniform sampler2D colors;
-uniform highp sampler2D depths;
-uniform int firstRow;
-out vec4 pixel;
-void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy) + ivec2(0, firstRow);
-    pixel = texelFetch(colors, at, 0);
-    gl_FragDepth = texelFetch(depths, at, 0).r;
-})";
-
 // A loop of unknown length is not unrolled, which in software made a whole frame an eighth more work;
-// so the count of samples is written into the source.
+// so the count of samples is written into the source. Samples of what moves over the picture hold it
+// with its alpha, and nothing elsewhere, so they lie over the picture as they would have covered it;
+// the picture is read where the band is shown in the window.
 constexpr auto AveragingShader = R"(
 uniform highp sampler2DMS samples;
+uniform sampler2D colors;
 uniform int firstRow;
 out vec4 pixel;
 void main() {
@@ -66,6 +55,9 @@ void main() {
     vec4 sum = vec4(0.);
     for (int i = 0; i < SampleCount; ++i) sum += texelFetch(samples, at, i);
     pixel = sum / float(SampleCount);
+#ifdef OVER_COLORS
+    pixel += (1. - pixel.a) * texelFetch(colors, ivec2(gl_FragCoord.xy), 0);
+#endif
 })";
 
 constexpr auto ShowingShader = R"(
@@ -236,16 +228,7 @@ void StillPicture::take(int band, const Band& from, const Mat4& viewProjection, 
     shown[band] = Shown{viewProjection, sight};
 }
 
-// In software the rasterizer's threads wait for what is sent until it is flushed. Laying is the most
-// of their work in a band, and little for the thread that sends it, so they begin on it at once and
-// lay it while the rest of the band is sent, rather than after.
 void StillPicture::lay(int band, const gl::Framebuffer& into) {
-    if (into.samples() > 0) {
-        gl::Program& program = built(laying, LayingShader);
-        draw(program, colors, &depths, band * rows);
-        if (gl::isSoftware()) glFlush();
-        return;
-    }
     // The band's rows of the picture, where they wrap around its edges.
     const glm::ivec2 pixels = size();
     const glm::ivec2 first =
@@ -266,15 +249,44 @@ void StillPicture::show(const Band& band, int firstRow) {
         band.multisampled.copyInto(band.resolved);
         return show(band.colors, firstRow);
     }
-    if (const int count = band.multisampled.samples(); !averaging || averagedSamples != count) {
-        averaging.emplace(VertexShader, fmt::format("const int SampleCount = {0};\n{1}", count, AveragingShader),
-                          gl::Program::Version::Es310);
+    showWith(averagingFor(band, false), band.colors, firstRow);
+}
+
+void StillPicture::showOver(const Band& band, int firstRow) {
+    gl::Program& program = averagingFor(band, true);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, firstRow, band.colors.size().x, band.colors.size().y);
+    glDisable(GL_DEPTH_TEST);
+    draw(program, colors, nullptr, firstRow);
+}
+
+gl::Program& StillPicture::averagingFor(const Band& band, bool overColors) {
+    if (const int count = band.multisampled.samples(); averagedSamples != count) {
+        for (auto& program : averaging) program.reset();
         averagedSamples = count;
     }
-    averaging->use();
-    averaging->set("samples", SamplesUnit);
+    std::optional<gl::Program>& program = averaging[overColors];
+    if (!program)
+        program.emplace(VertexShader,
+                        fmt::format("{0}const int SampleCount = {1};\n{2}", overColors ? "#define OVER_COLORS\n" : "",
+                                    averagedSamples, AveragingShader),
+                        gl::Program::Version::Es310);
+    program->use();
+    program->set("samples", SamplesUnit);
     band.multisampled.bindSamples(SamplesUnit);
-    showWith(*averaging, band.colors, firstRow);
+    return *program;
+}
+
+gl::Program& StillPicture::hiding(std::optional<gl::Program>& program, std::string_view vertexShader,
+                                  std::string_view fragmentShader, const Hiding& behind) {
+    if (!program)
+        program.emplace(vertexShader, fmt::format("#define HIDING\n{0}", fragmentShader), gl::Program::Version::Es320);
+    program->use();
+    program->set("stillDepths", StillDepthsUnit);
+    program->set("stillFirstRow", behind.firstRow);
+    program->set("stillDepthFrom", behind.depthFrom);
+    behind.depths.bind(StillDepthsUnit);
+    return *program;
 }
 
 void StillPicture::showWith(gl::Program& program, const gl::Texture& colorsFrom, int firstRow) {

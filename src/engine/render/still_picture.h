@@ -10,8 +10,9 @@ Mat4 croppedTo(glm::ivec2 first, glm::ivec2 pixels, glm::ivec2 size);
 // In software a frame costs what its triangles and pixels cost, and most of them stand still: the
 // land in its many layers, the roads and every building. While the view is still they look the same
 // from frame to frame, so each band of them is drawn once into a picture of the window with its
-// depths, and each frame lays it in one pass; only what moves, sways, glows or ripples is drawn afresh
-// over it, hidden where it passes behind what stands still. While the view pans, the picture scrolls
+// depths; only what moves, sways, glows or ripples is drawn afresh, into samples of its own that are
+// laid over the picture as they are shown, hidden where it passes behind what stands still. Laying
+// the picture into every sample would cost as much as all the rest. While the view pans, the picture scrolls
 // along with it; while it zooms, the same picture is where the whole window is drawn without samples,
 // which costs no more memory.
 class StillPicture {
@@ -42,6 +43,41 @@ public:
     // The items that have the layer in the picture, or the others that have it.
     static SceneView stillOf(const SceneView& view, GpuMesh::Layer layer, bool still = true);
 
+    // While the view is still, what moves is drawn into a band's samples, which hold nothing else, and
+    // is hidden behind what stands still by the picture's depths there, which its fragment shaders
+    // read: one that calls `hideBehindStill()` first does so in the program that `hiding` makes of it,
+    // and nothing in any other. Each sample is hidden by itself, at its place in the pixel, as the test
+    // of depths would hide it, so that where what moves passes into what stands still, the edge keeps
+    // its steps; the places are those of four samples in software.
+    struct Hiding {
+        const gl::Texture& depths;
+        int firstRow;
+        // The picture's depth from that of the fragment: x + y * depth.
+        Vec2 depthFrom{0, 1};
+    };
+    static constexpr auto HidingShader = R"(
+#ifdef HIDING
+uniform highp sampler2D stillDepths;
+uniform int stillFirstRow;
+uniform vec2 stillDepthFrom;
+const vec2 SamplePlaces[4] = vec2[4](vec2(-.125, -.375), vec2(.375, -.125), vec2(-.375, .125), vec2(.125, .375));
+#endif
+void hideBehindStill() {
+#ifdef HIDING
+    float depth = stillDepthFrom.x + stillDepthFrom.y * gl_FragCoord.z;
+    vec2 slope = vec2(dFdx(depth), dFdy(depth));
+    float still = texelFetch(stillDepths, ivec2(gl_FragCoord.xy) + ivec2(0, stillFirstRow), 0).r;
+    int shown = 0;
+    for (int i = 0; i < 4; ++i)
+        if (depth + dot(slope, SamplePlaces[i]) < still) shown |= 1 << i;
+    if (shown == 0) discard;
+    gl_SampleMask[0] = shown;
+#endif
+})";
+    // Made once, and in use.
+    static gl::Program& hiding(std::optional<gl::Program>& program, std::string_view vertexShader,
+                               std::string_view fragmentShader, const Hiding& behind);
+
     // While the view pans, the picture holds only what stands still, and wraps around at its edges, so
     // that of that only what comes into view is drawn. The view is moved to whole pixels of the
     // picture, at most half a pixel from where it would be; a pan that fast hides that.
@@ -71,10 +107,9 @@ public:
     // From a band into whose samples all that is still was drawn, the lying water with its colours
     // but no alpha. Binds its multisampled framebuffer again, and leaves culling off.
     void take(int band, const Band& from, const Mat4& viewProjection, const Sight& sight);
-    // A band into that one, which is bound, colours and depths, which need not be cleared first; where
-    // it shows only lying water, the depth lies behind the water. Leaves depth testing on and culling
-    // off. While it scrolls, the picture is laid where the view now is. Into one sample it is copied,
-    // which in software costs the thread that sends it a millisecond, where a pass costs the
+    // While it scrolls, a band of it where the view now is, colours and depths, copied into one without
+    // samples, which need not be cleared first and is left bound. Leaves depth testing on and culling
+    // off. In software that costs the thread that sends it a millisecond, where a pass would cost the
     // rasterizer's threads a third of the frame.
     void lay(int band, const gl::Framebuffer& into);
     // Colours drawn into a band, or into the whole picture, shown in the window from that row up. The
@@ -85,6 +120,10 @@ public:
     // on the thread that sends the triangles, once it has waited for them; this shader averages them
     // on the rasterizer's threads, in the pass that shows them.
     void show(const Band& band, int firstRow);
+    // Behind the picture, in a band into which it was taken.
+    Hiding hidingIn(int band) const { return {depths, band * rows}; }
+    // The samples of what moves in a band, averaged and laid over the picture as they are shown.
+    void showOver(const Band& band, int firstRow);
     const gl::Texture& wholeColors() const { return colors; }
 
 private:
@@ -115,7 +154,11 @@ private:
 
     std::vector<std::optional<Shown>> shown;
     std::optional<Scrolled> scrolled;
-    std::optional<gl::Program> taking, laying, showing, averaging;
+    // The samples of a band averaged, alone or over the colours that it shows.
+    gl::Program& averagingFor(const Band& band, bool overColors);
+
+    std::optional<gl::Program> taking, showing;
+    std::optional<gl::Program> averaging[2];
     int averagedSamples = 0;
     std::optional<gl::Buffer> sheet;
 };

@@ -21,6 +21,9 @@ constexpr int Samples = 4;
 // the picture of what stands still, for each band adds to the work of the thread that sends the
 // triangles.
 constexpr int SoftwareBands = 2, PlainSoftwareBands = 1;
+// Of the depths of a band's samples, what moves over the picture takes one slice each time, so they
+// are cleared once in so many times. A slice still tells apart what lies half a millimetre apart.
+constexpr int DepthSlices = 16;
 constexpr float SweepPixelsPerFrame = 3;
 constexpr int FramesBeforePictures = 2;
 // How much wider than the view is what is built ahead while it moves.
@@ -232,9 +235,15 @@ void WorldRenderer::paintBand(const SceneView& view, glm::ivec2 size, int sample
         paint(view, *worldShadows, still->whole());
         return still->show(still->wholeColors(), row);
     }
-    if (std::exchange(bandSamples, samples) != samples || smoothBand->colors.size() != size)
+    if (std::exchange(bandSamples, samples) != samples || smoothBand->colors.size() != size) {
         smoothBand.emplace(size, samples);
-    const gl::Framebuffer& multisampled = smoothBand->multisampled;
+        overStillUses.reset();
+    }
+    if (band >= 0 && still->shows(band, view.viewProjection, *lastSight)) {
+        paintOverStill(view, band);
+        return still->showOver(*smoothBand, row);
+    }
+    const gl::Framebuffer& multisampled = bandSamplesAfresh();
     if (band < 0)
         paint(view, *worldShadows, multisampled);
     else
@@ -245,7 +254,6 @@ void WorldRenderer::paintBand(const SceneView& view, glm::ivec2 size, int sample
 // Taking a picture costs about as much as drawing the band without it.
 void WorldRenderer::paintOnPicture(const SceneView& view, const gl::Framebuffer& multisampled, int band) {
     using Layer = GpuMesh::Layer;
-    if (still->shows(band, view.viewProjection, *lastSight)) return paintOverPicture(view, multisampled, band);
     drawMeshesInto(multisampled, [&] {
         paintStill(view);
         still->take(band, *smoothBand, view.viewProjection, *lastSight);
@@ -278,43 +286,70 @@ void WorldRenderer::paintStill(SceneView view, const StillPicture::Scroll& scrol
     });
 }
 
-// The lying water shows where the picture leaves it a hole, and there only: at the edges of the
-// water, the picture holds the colours of both. A picture taken from samples lies deeper than what
-// it shows by as much as its slope, so the water is pushed back by more than that, or it would show
-// through ground that lies a little over it. A picture drawn without samples, as it is while the
-// view pans, is copied with its alpha, which is whole or none; there the water leaves alone what
-// has alpha, and its holes hold the depths behind the water.
-void WorldRenderer::paintOverPicture(const SceneView& view, const gl::Framebuffer& target, int band) {
+// While the view is still, what moves is drawn into the band's samples, which hold nothing else, and
+// laid over the picture as the band is shown, hidden behind what stands still by the picture's depths.
+// In software, laying the picture into every sample cost as much as all else in the band, and so did
+// clearing the samples' depths: so each time, what moves takes a slice of their range nearer than the
+// last time's, and what that left lies behind all of it. The lying water shows where the picture
+// leaves it a hole, and there only: at the edges of the water, the picture holds the colours of both.
+// A picture taken from samples lies deeper than what it shows by as much as its slope, so the water is
+// pushed back by more than that, or it would show through ground that lies a little over it.
+void WorldRenderer::paintOverStill(const SceneView& view, int band) {
     using Layer = GpuMesh::Layer;
-    drawMeshesInto(target, [&] {
-        still->lay(band, target);
+    const int use = overStillUses && *overStillUses < DepthSlices ? *overStillUses : 0;
+    overStillUses = use + 1;
+    const float nearest = 1 - static_cast<float>(use + 1) / DepthSlices;
+    StillPicture::Hiding hiding = still->hidingIn(band);
+    hiding.depthFrom = Vec2(-nearest, 1) * static_cast<float>(DepthSlices);
+    drawMeshesInto(smoothBand->multisampled, [&] {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | (use == 0 ? GL_DEPTH_BUFFER_BIT : 0));
+        // The rasterizer's threads clear while the rest is sent.
+        glFlush();
+        glDepthRangef(nearest, nearest + 1.f / DepthSlices);
         glEnable(GL_CULL_FACE);
-        const bool hasSamples = target.samples() > 0;
-        if (hasSamples) {
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(1.5f, 1);
-        } else {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA);
-        }
-        painter->paint(StillPicture::stillOf(view, Layer::Water), *worldShadows, {Layer::Water});
-        glDisable(hasSamples ? GL_POLYGON_OFFSET_FILL : GL_BLEND);
-        paintMoving(view);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 1);
+        painter->paint(StillPicture::stillOf(view, Layer::Water), *worldShadows, {Layer::Water}, 1, &hiding);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        paintMoving(view, &hiding);
+        glDepthRangef(0, 1);
     });
 }
 
+const gl::Framebuffer& WorldRenderer::bandSamplesAfresh() {
+    overStillUses.reset();
+    return smoothBand->multisampled;
+}
+
+// A picture drawn without samples, as it is while the view pans, is copied with its alpha, which is
+// whole or none; there the water leaves alone what has alpha, and its holes hold the depths behind
+// the water.
 const gl::Texture& WorldRenderer::paintScrolled(const SceneView& view, int band) {
-    paintOverPicture(view, smoothBand->resolved, band);
+    using Layer = GpuMesh::Layer;
+    const gl::Framebuffer& target = smoothBand->resolved;
+    drawMeshesInto(target, [&] {
+        still->lay(band, target);
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA);
+        painter->paint(StillPicture::stillOf(view, Layer::Water), *worldShadows, {Layer::Water});
+        glDisable(GL_BLEND);
+        paintMoving(view);
+    });
     return smoothBand->colors;
 }
 
-void WorldRenderer::paintMoving(const SceneView& view) {
+void WorldRenderer::paintMoving(const SceneView& view, const StillPicture::Hiding* hiding) {
     using Layer = GpuMesh::Layer;
+    const auto paintLayer = [&](const SceneView& some, Layer layer) {
+        painter->paint(some, *worldShadows, {layer}, 1, hiding);
+    };
     for (const Layer layer : {Layer::Solid, Layer::Ground})
-        painter->paint(StillPicture::stillOf(view, layer, false), *worldShadows, {layer});
-    painter->paint(view, *worldShadows, {Layer::Stirring});
-    painter->paint(StillPicture::stillOf(view, Layer::Water, false), *worldShadows, {Layer::Water});
-    patches.paint(view);
+        paintLayer(StillPicture::stillOf(view, layer, false), layer);
+    paintLayer(view, Layer::Stirring);
+    paintLayer(StillPicture::stillOf(view, Layer::Water, false), Layer::Water);
+    patches.paint(view, hiding);
 }
 
 const gl::Texture* WorldRenderer::portrait(const std::string& model) {
@@ -332,7 +367,7 @@ const gl::Texture* WorldRenderer::portrait(const std::string& model) {
     // Samples of its own would take 3 MB while they last, on top of all else when memory is at its
     // peak. A corner of the world's band serves as well, for each frame draws all of the band afresh.
     if (smoothBand && glm::all(glm::greaterThanEqual(smoothBand->multisampled.size(), pixels)))
-        paintCanvas(portraitOf(mesh), smoothBand->multisampled, picture);
+        paintCanvas(portraitOf(mesh), bandSamplesAfresh(), picture);
     else
         paintCanvas(portraitOf(mesh), gl::Framebuffer(pixels, Samples), picture);
     texture.makeMipmaps(picture.colors());

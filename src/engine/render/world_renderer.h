@@ -49,11 +49,13 @@ private:
     // What stands still, into the bound framebuffer, or into the stale pieces of the picture.
     void paintStill(const SceneView& view, bool waterDepths = true);
     void paintStill(SceneView view, const StillPicture::Scroll& scroll);
-    // Lays a band of the picture into the target, and draws the rest over it.
-    void paintOverPicture(const SceneView& view, const gl::Framebuffer& target, int band);
-    // A band of a pan, into the band's averaged samples. Returns them.
+    // What moves, and the lying water, into the band's samples alone, to be laid over the picture.
+    void paintOverStill(const SceneView& view, int band);
+    // Lays a band of the scrolled picture into the band's averaged samples, draws the rest over it,
+    // and returns them.
     const gl::Texture& paintScrolled(const SceneView& view, int band);
-    void paintMoving(const SceneView& view);
+    void paintMoving(const SceneView& view, const StillPicture::Hiding* hiding = nullptr);
+    const gl::Framebuffer& bandSamplesAfresh();
     // Into all of the target, or into its bottom left corner of that size.
     void paint(const SceneView& view, const ShadowMap& shadows, const gl::Framebuffer& target,
                std::optional<glm::ivec2> corner = std::nullopt);
@@ -66,6 +68,10 @@ private:
     std::optional<MeshPainter> painter;
     std::optional<StillPicture::Band> smoothBand;
     int bandSamples = 0;
+    // While the band's samples hold only what moved over the picture: how many slices of their depths
+    // it has taken since they were cleared. Null after any other drawing into them, which goes through
+    // `bandSamplesAfresh`.
+    std::optional<int> overStillUses;
     std::optional<StillPicture> still;
     std::optional<StillPicture::Sight> lastSight;
     int worldFrames = 0;
