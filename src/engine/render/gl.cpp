@@ -233,21 +233,25 @@ Framebuffer::Framebuffer(glm::ivec2 size, int samples, Samples kept)
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    if (kept == Samples::Read && samples > 0) {
-        readSamples = generated<glGenTextures, glDeleteTextures>();
-        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, *readSamples);
-        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, size.x, size.y, GL_TRUE);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, *readSamples, 0);
-    } else {
-        attach(GL_COLOR_ATTACHMENT0, GL_RGBA8);
+    const auto attachRead = [&](GLenum attachment, GLenum format) {
+        const Name& texture = readSamples.emplace_back(generated<glGenTextures, glDeleteTextures>());
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, texture);
+        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, format, size.x, size.y, GL_TRUE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D_MULTISAMPLE, texture, 0);
+    };
+    for (const auto& [attachment, format] :
+         {std::pair<GLenum, GLenum>{GL_COLOR_ATTACHMENT0, GL_RGBA8}, {GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24}}) {
+        if (kept == Samples::Read && samples > 0)
+            attachRead(attachment, format);
+        else
+            attach(attachment, format);
     }
-    attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
     requireCompleteFramebuffer();
 }
 
-void Framebuffer::bindSamples(int unit) const {
+void Framebuffer::bindRead(std::size_t which, int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, *readSamples);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, readSamples.at(which));
 }
 
 void Framebuffer::bind() const {

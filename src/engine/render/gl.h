@@ -117,7 +117,7 @@ public:
     // Into colours and a SceneDepth texture, which must be of the same size and outlive it.
     Framebuffer(const Texture& colors, const Texture& depth);
     // Colour and depth of its own, multisampled unless there are 0 samples. Samples that a shader
-    // reads are kept in a texture, which needs OpenGL ES 3.1.
+    // reads are kept in textures, which needs OpenGL ES 3.1.
     enum class Samples { Averaged, Read };
     Framebuffer(glm::ivec2 size, int samples, Samples kept = Samples::Averaged);
 
@@ -134,16 +134,19 @@ public:
     // Colours and depths, from there into that place of the target, which has the same formats and
     // no samples; in software that is a copy of memory. Binds the target.
     void copyInto(const Framebuffer& target, glm::ivec2 from, glm::ivec2 to, glm::ivec2 size) const;
-    bool keepsSamplesToRead() const { return readSamples.has_value(); }
-    // Its colours, as a sampler2DMS, where they are kept to be read.
-    void bindSamples(int unit) const;
+    bool keepsSamplesToRead() const { return !readSamples.empty(); }
+    // Its colours or depths, as a sampler2DMS, where they are kept to be read.
+    void bindSamples(int unit) const { bindRead(0, unit); }
+    void bindDepthSamples(int unit) const { bindRead(1, unit); }
 
 private:
     Name id;
     glm::ivec2 extent;
     int sampleCount = 0;
+    void bindRead(std::size_t which, int unit) const;
+
     std::vector<Name> storage;
-    std::optional<Name> readSamples;
+    std::vector<Name> readSamples;
 };
 
 } // namespace engine::gl

@@ -22,12 +22,12 @@ void main() { gl_Position = vec4(position, 0., 1.); })";
 // as a pool on a roof, be hidden at some samples. The slope is worked out once, as the band is taken.
 // It is drawn into the picture at the band's rows, and reads the band from its own first row.
 constexpr auto TakingShader = R"(
-uniform sampler2D colors;
-uniform highp sampler2D depths;
+uniform highp sampler2DMS samples;
+uniform highp sampler2DMS depths;
 uniform int firstRow;
 out vec4 pixel;
 float depthAt(ivec2 at) { return texelFetch(depths, at, 0).r; }
-bool isOutside(ivec2 at) { return any(lessThan(at, ivec2(0))) || any(greaterThanEqual(at, textureSize(depths, 0))); }
+bool isOutside(ivec2 at) { return any(lessThan(at, ivec2(0))) || any(greaterThanEqual(at, textureSize(depths))); }
 // The least change to a neighbour on either side, so that an edge beside the pixel does not count.
 float slope(ivec2 at, ivec2 step, float here) {
     ivec2 ahead = at + step, behind = at - step;
@@ -36,13 +36,14 @@ float slope(ivec2 at, ivec2 step, float here) {
 }
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy) - ivec2(0, firstRow);
-    pixel = texelFetch(colors, at, 0);
+    vec4 sum = vec4(0.);
+    for (int i = 0; i < SampleCount; ++i) sum += texelFetch(samples, at, i);
+    pixel = sum / float(SampleCount);
     float here = depthAt(at);
     gl_FragDepth = pixel.a < .125 ? 1. : here + .75 * (slope(at, ivec2(1, 0), here) + slope(at, ivec2(0, 1), here));
 })";
 
-// A loop of unknown length is not unrolled, which in software made a whole frame an eighth more work;
-// so the count of samples is written into the source. Samples of what moves over the picture hold it
+// Samples of what moves over the picture hold it
 // with its alpha, and nothing elsewhere, so they lie over the picture as they would have covered it;
 // the picture is read where the band is shown in the window.
 constexpr auto AveragingShader = R"(
@@ -209,20 +210,29 @@ void StillPicture::drawInto(const Scroll::Piece& piece) {
 }
 
 StillPicture::Band::Band(glm::ivec2 size, int samples)
-    : colors(size, gl::Texture::Format::Rgba), depths(size, gl::Texture::Format::SceneDepth), resolved(colors, depths),
-      multisampled(size, samples,
+    : multisampled(size, samples,
                    gl::isSoftware() ? gl::Framebuffer::Samples::Read : gl::Framebuffer::Samples::Averaged) {}
+
+StillPicture::Band::Averaged::Averaged(glm::ivec2 size)
+    : colors(size, gl::Texture::Format::Rgba), depths(size, gl::Texture::Format::SceneDepth),
+      framebuffer(colors, depths) {}
+
+const StillPicture::Band::Averaged& StillPicture::Band::averaged() {
+    return kept ? *kept : kept.emplace(size());
+}
 
 bool StillPicture::shows(int band, const Mat4& viewProjection, const Sight& sight) const {
     return shown[band] && shown[band]->viewProjection == viewProjection && shown[band]->sight == sight;
 }
 
 void StillPicture::take(int band, const Band& from, const Mat4& viewProjection, const Sight& sight) {
-    // Samples can only be averaged into a picture of the same size and place.
-    from.multisampled.copyInto(from.resolved, true);
+    gl::Program& program = withSamples(taking, TakingShader, from.multisampled.samples());
+    program.set("depths", DepthUnit);
+    from.multisampled.bindSamples(SamplesUnit);
+    from.multisampled.bindDepthSamples(DepthUnit);
     target.bind();
     glViewport(0, band * rows, size().x, rows);
-    draw(built(taking, TakingShader), from.colors, &from.depths, band * rows);
+    draw(program, nullptr, band * rows);
     from.multisampled.bind();
     scrolled.reset();
     shown[band] = Shown{viewProjection, sight};
@@ -241,39 +251,41 @@ void StillPicture::lay(int band, const gl::Framebuffer& into) {
 }
 
 void StillPicture::show(const gl::Texture& drawn, int firstRow) {
-    showWith(built(showing, ShowingShader), drawn, firstRow);
+    showWith(built(showing, ShowingShader), &drawn, drawn.size(), firstRow);
 }
 
-void StillPicture::show(const Band& band, int firstRow) {
+void StillPicture::show(Band& band, int firstRow) {
     if (!band.multisampled.keepsSamplesToRead()) {
-        band.multisampled.copyInto(band.resolved);
-        return show(band.colors, firstRow);
+        const Band::Averaged& averaged = band.averaged();
+        band.multisampled.copyInto(averaged.framebuffer);
+        return show(averaged.colors, firstRow);
     }
-    showWith(averagingFor(band, false), band.colors, firstRow);
+    showWith(averagingFor(band, false), nullptr, band.size(), firstRow);
 }
 
 void StillPicture::showOver(const Band& band, int firstRow) {
-    gl::Program& program = averagingFor(band, true);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, firstRow, band.colors.size().x, band.colors.size().y);
-    glDisable(GL_DEPTH_TEST);
-    draw(program, colors, nullptr, firstRow);
+    showWith(averagingFor(band, true), &colors, band.size(), firstRow);
 }
 
 gl::Program& StillPicture::averagingFor(const Band& band, bool overColors) {
-    if (const int count = band.multisampled.samples(); averagedSamples != count) {
-        for (auto& program : averaging) program.reset();
-        averagedSamples = count;
+    gl::Program& program = withSamples(averaging[overColors], AveragingShader, band.multisampled.samples(),
+                                       overColors ? "#define OVER_COLORS\n" : "");
+    band.multisampled.bindSamples(SamplesUnit);
+    return program;
+}
+
+// A loop of unknown length is not unrolled, which in software made a whole frame an eighth more work.
+gl::Program& StillPicture::withSamples(std::optional<gl::Program>& program, const char* source, int count,
+                                       const char* defined) {
+    if (std::exchange(sampleCount, count) != count) {
+        for (auto& some : averaging) some.reset();
+        taking.reset();
     }
-    std::optional<gl::Program>& program = averaging[overColors];
     if (!program)
-        program.emplace(VertexShader,
-                        fmt::format("{0}const int SampleCount = {1};\n{2}", overColors ? "#define OVER_COLORS\n" : "",
-                                    averagedSamples, AveragingShader),
+        program.emplace(VertexShader, fmt::format("{0}const int SampleCount = {1};\n{2}", defined, count, source),
                         gl::Program::Version::Es310);
     program->use();
     program->set("samples", SamplesUnit);
-    band.multisampled.bindSamples(SamplesUnit);
     return *program;
 }
 
@@ -289,26 +301,23 @@ gl::Program& StillPicture::hiding(std::optional<gl::Program>& program, std::stri
     return *program;
 }
 
-void StillPicture::showWith(gl::Program& program, const gl::Texture& colorsFrom, int firstRow) {
+void StillPicture::showWith(gl::Program& program, const gl::Texture* colorsFrom, glm::ivec2 size, int firstRow) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, firstRow, colorsFrom.size().x, colorsFrom.size().y);
+    glViewport(0, firstRow, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
-    draw(program, colorsFrom, nullptr, firstRow);
+    draw(program, colorsFrom, firstRow);
 }
 
-void StillPicture::draw(gl::Program& program, const gl::Texture& colorsFrom, const gl::Texture* depthsFrom,
-                        int firstRow) {
+void StillPicture::draw(gl::Program& program, const gl::Texture* colorsFrom, int firstRow) {
     if (!sheet) {
         sheet.emplace(sizeof(Vec2), std::initializer_list<gl::Buffer::Attribute>{{2, gl::Buffer::Type::Float, 0}});
         sheet->setVertices(std::vector<Vec2>{{-1, -1}, {3, -1}, {-1, 3}});
     }
     program.use();
-    program.set("colors", ColorUnit);
     program.set("firstRow", firstRow);
-    colorsFrom.bind(ColorUnit);
-    if (depthsFrom) {
-        program.set("depths", DepthUnit);
-        depthsFrom->bind(DepthUnit);
+    if (colorsFrom) {
+        program.set("colors", ColorUnit);
+        colorsFrom->bind(ColorUnit);
     }
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_ALWAYS);

@@ -17,13 +17,27 @@ Mat4 croppedTo(glm::ivec2 first, glm::ivec2 pixels, glm::ivec2 size);
 // which costs no more memory.
 class StillPicture {
 public:
-    // A band of the window, multisampled, and its samples averaged, with the depths of one of them. In
-    // software the shader that shows the band reads its samples.
+    // A band of the window, multisampled. In software the shaders that show the band and take the
+    // picture from it read its samples.
     struct Band {
         Band(glm::ivec2 size, int samples);
 
-        gl::Texture colors, depths;
-        gl::Framebuffer resolved, multisampled;
+        glm::ivec2 size() const { return multisampled.size(); }
+        // Its samples averaged, with the depths of one of them. Made when first needed; in software only
+        // a pan needs them, and at rest they are let go, for the memory.
+        struct Averaged {
+            explicit Averaged(glm::ivec2 size);
+
+            gl::Texture colors, depths;
+            gl::Framebuffer framebuffer;
+        };
+        const Averaged& averaged();
+        void letAveragedGo() { kept.reset(); }
+
+        gl::Framebuffer multisampled;
+
+    private:
+        std::optional<Averaged> kept;
     };
 
     // What a band of the picture depends on, besides the view: what stands still in it, and the
@@ -105,7 +119,7 @@ void hideBehindStill() {
     const gl::Framebuffer& whole();
     bool shows(int band, const Mat4& viewProjection, const Sight& sight) const;
     // From a band into whose samples all that is still was drawn, the lying water with its colours
-    // but no alpha. Binds its multisampled framebuffer again, and leaves culling off.
+    // but no alpha, in software. Binds its multisampled framebuffer again, and leaves culling off.
     void take(int band, const Band& from, const Mat4& viewProjection, const Sight& sight);
     // While it scrolls, a band of it where the view now is, colours and depths, copied into one without
     // samples, which need not be cleared first and is left bound. Leaves depth testing on and culling
@@ -119,7 +133,7 @@ void hideBehindStill() {
     // The samples of a band, averaged as they are shown. In software the driver would average them
     // on the thread that sends the triangles, once it has waited for them; this shader averages them
     // on the rasterizer's threads, in the pass that shows them.
-    void show(const Band& band, int firstRow);
+    void show(Band& band, int firstRow);
     // Behind the picture, in a band into which it was taken.
     Hiding hidingIn(int band) const { return {depths, band * rows}; }
     // The samples of what moves in a band, averaged and laid over the picture as they are shown.
@@ -134,12 +148,11 @@ private:
         Mat4 viewProjection;
         Sight sight;
     };
-    // Over all that is bound, from colours, and depths if the shader reads them, of a band that begins
-    // at that row of the picture.
-    void draw(gl::Program& program, const gl::Texture& colorsFrom, const gl::Texture* depthsFrom, int firstRow);
-    // Into the window, from that row up, over as much as the colours cover, whether the shader reads
-    // them or other samples of the band.
-    void showWith(gl::Program& program, const gl::Texture& colorsFrom, int firstRow);
+    // Over all that is bound, reading colours if they are given, of a band that begins at that row.
+    void draw(gl::Program& program, const gl::Texture* colorsFrom, int firstRow);
+    // Into the window, from that row up, over a band of that size, whether the shader reads the colours
+    // or samples of the band.
+    void showWith(gl::Program& program, const gl::Texture* colorsFrom, glm::ivec2 size, int firstRow);
 
     struct Scrolled {
         Mat4 begun;
@@ -157,9 +170,13 @@ private:
     // The samples of a band averaged, alone or over the colours that it shows.
     gl::Program& averagingFor(const Band& band, bool overColors);
 
+    // Of a count of samples, which is written into their sources.
+    gl::Program& withSamples(std::optional<gl::Program>& program, const char* source, int count,
+                             const char* defined = "");
+
     std::optional<gl::Program> taking, showing;
     std::optional<gl::Program> averaging[2];
-    int averagedSamples = 0;
+    int sampleCount = 0;
     std::optional<gl::Buffer> sheet;
 };
 

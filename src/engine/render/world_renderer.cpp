@@ -173,10 +173,10 @@ void WorldRenderer::drawWorld(glm::ivec2 size, std::optional<int> samples) {
     lastViewProjection = view.viewProjection;
     const int stillRows = (size.y + SoftwareBands - 1) / SoftwareBands;
     if (!still || still->size() != size) still.emplace(size, stillRows);
-    // A pan is drawn over the picture into the averaged samples of the still view's bands, so those
+    // A pan is drawn over the picture into the averaged samples of a band of the still view, so that
     // must have been made first.
     std::optional<StillPicture::Scroll> scroll;
-    if (takesPictures && wanted == 0 && smoothBand && smoothBand->colors.size() == glm::ivec2(size.x, stillRows))
+    if (takesPictures && wanted == 0 && smoothBand && smoothBand->size() == glm::ivec2(size.x, stillRows))
         scroll = still->scroll(view.viewProjection, *lastSight, worldShadows->placings());
     if (scroll) paintStill(view, *scroll);
     const int bands = scroll ? SoftwareBands : paintedBands, rows = (size.y + bands - 1) / bands;
@@ -235,10 +235,11 @@ void WorldRenderer::paintBand(const SceneView& view, glm::ivec2 size, int sample
         paint(view, *worldShadows, still->whole());
         return still->show(still->wholeColors(), row);
     }
-    if (std::exchange(bandSamples, samples) != samples || smoothBand->colors.size() != size) {
+    if (std::exchange(bandSamples, samples) != samples || smoothBand->size() != size) {
         smoothBand.emplace(size, samples);
         overStillUses.reset();
     }
+    if (gl::isSoftware()) smoothBand->letAveragedGo();
     if (band >= 0 && still->shows(band, view.viewProjection, *lastSight)) {
         paintOverStill(view, band);
         return still->showOver(*smoothBand, row);
@@ -327,7 +328,7 @@ const gl::Framebuffer& WorldRenderer::bandSamplesAfresh() {
 // the water.
 const gl::Texture& WorldRenderer::paintScrolled(const SceneView& view, int band) {
     using Layer = GpuMesh::Layer;
-    const gl::Framebuffer& target = smoothBand->resolved;
+    const gl::Framebuffer& target = smoothBand->averaged().framebuffer;
     drawMeshesInto(target, [&] {
         still->lay(band, target);
         glEnable(GL_CULL_FACE);
@@ -337,7 +338,7 @@ const gl::Texture& WorldRenderer::paintScrolled(const SceneView& view, int band)
         glDisable(GL_BLEND);
         paintMoving(view);
     });
-    return smoothBand->colors;
+    return smoothBand->averaged().colors;
 }
 
 void WorldRenderer::paintMoving(const SceneView& view, const StillPicture::Hiding* hiding) {
