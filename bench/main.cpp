@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    Process server{"Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset"};
+    Process server{"Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp -noreset"};
 };
 
 void run(const Arguments& arguments) {
