@@ -240,7 +240,8 @@ void WorldRenderer::paintBand(const SceneView& view, glm::ivec2 size, int sample
         overStillUses.reset();
     }
     if (gl::isSoftware()) smoothBand->letAveragedGo();
-    if (band >= 0 && still->shows(band, view.viewProjection, *lastSight)) {
+    // What moves over the picture is hidden at the places of four samples.
+    if (band >= 0 && samples == Samples && still->shows(band, view.viewProjection, *lastSight)) {
         paintOverStill(view, band);
         return still->showOver(*smoothBand, row);
     }
