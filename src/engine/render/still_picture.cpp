@@ -43,9 +43,9 @@ void main() {
     gl_FragDepth = pixel.a < .125 ? 1. : here + .75 * (slope(at, ivec2(1, 0), here) + slope(at, ivec2(0, 1), here));
 })";
 
-// Samples of what moves over the picture hold it
-// with its alpha, and nothing elsewhere, so they lie over the picture as they would have covered it;
-// the picture is read where the band is shown in the window.
+// Samples of what moves over the picture hold it with its alpha, and nothing elsewhere, so they lie
+// over the picture as they would have covered it; the picture is read where the band is shown in the
+// window.
 constexpr auto AveragingShader = R"(
 uniform highp sampler2DMS samples;
 uniform sampler2D colors;
