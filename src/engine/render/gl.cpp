@@ -275,12 +275,11 @@ void Framebuffer::copyInto(const Framebuffer& target, glm::ivec2 from, glm::ivec
     glBindFramebuffer(GL_FRAMEBUFFER, target.id);
 }
 
-void Framebuffer::copyInto(const Framebuffer& target, bool withDepth) const {
+void Framebuffer::copyInto(const Framebuffer& target) const {
     const glm::ivec2 copied = glm::min(extent, target.extent);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.id);
-    const GLbitfield what = GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0);
-    glBlitFramebuffer(0, 0, copied.x, copied.y, 0, 0, copied.x, copied.y, what, GL_NEAREST);
+    glBlitFramebuffer(0, 0, copied.x, copied.y, 0, 0, copied.x, copied.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target.id);
 }
 

@@ -126,8 +126,8 @@ public:
     // Also sets the viewport.
     void bind() const;
     // Copies the colours of its bottom left corner, as much as the other holds, into the other of
-    // the same format, and binds that. Samples are averaged; of the depth, one sample is taken.
-    void copyInto(const Framebuffer& target, bool withDepth = false) const;
+    // the same format, and binds that. Samples are averaged.
+    void copyInto(const Framebuffer& target) const;
     // The colours, bottom row first. Binds it.
     std::vector<glm::u8vec4> colors() const;
     int samples() const { return sampleCount; }

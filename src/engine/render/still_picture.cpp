@@ -48,8 +48,10 @@ void main() {
 // window.
 constexpr auto AveragingShader = R"(
 uniform highp sampler2DMS samples;
-uniform sampler2D colors;
 uniform int firstRow;
+#ifdef OVER_COLORS
+uniform sampler2D colors;
+#endif
 out vec4 pixel;
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy) - ivec2(0, firstRow);
