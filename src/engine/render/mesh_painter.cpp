@@ -64,7 +64,9 @@ vec3 shaded() { return inShade + fromSun * texture(shadowMap, onShadowMap); }
 
 const std::string SolidFragment = Shading + "void main() { hideBehindStill(); pixel = vec4(shaded(), 1.); }";
 
+// The streaks of light are laid in depths that the water left before.
 const std::string WaterVertex = Lighting + R"(
+invariant gl_Position;
 uniform vec3 _windStrength, _windFrequency, _sync;
 out vec2 onWater;
 void main() {
@@ -75,20 +77,34 @@ void main() {
     gl_Position = viewProjection * vec4(world + swell.y * vec3(0., 1., 0.), 1.);
 })";
 
-// The water is cut into cells, each with a short streak of light that grows and fades.
+// The water is cut into cells, each with a short streak of light that grows and fades. Marked in a
+// picture, it has no streaks and no alpha; the streaks alone are laid over the mark, as light, and
+// only as much as it covers of the pixel, for that is all they change.
 const std::string WaterFragment = Shading + R"(
-uniform float seconds, _windNoise, alpha;
+uniform float seconds, _windNoise, marking;
 in vec2 onWater;
-void main() {
-    hideBehindStill();
+float streak() {
     float row = floor(onWater.y);
     float along = onWater.x + row * .37;
     float chance = fract(fract(floor(along) * .618 + row * .414) * (17. + fract(row * .271) * 9.));
     float life = abs(fract(seconds * .17 + chance * 7.) * 2. - 1.);
     vec2 off = abs(vec2(fract(along), onWater.y - row) - vec2(.5, .5 + (chance - .5) * _windNoise * 2.));
-    float streak = clamp((life * .4 - .12 - off.x) * 25., 0., 1.) * clamp((.05 - off.y) * 45., 0., 1.);
-    pixel = vec4(mix(shaded(), vec3(.93, .98, 1.), streak * .55), alpha);
+    return clamp((life * .4 - .12 - off.x) * 25., 0., 1.) * clamp((.05 - off.y) * 45., 0., 1.) * .55;
+}
+const vec3 Streak = vec3(.93, .98, 1.);
+void main() {
+#ifdef STREAKS
+    float light = streak();
+    if (light == 0.) discard;
+    light *= stillWaterShare();
+    pixel = vec4(Streak * light, light);
+#else
+    hideBehindStill();
+    pixel = vec4(mix(shaded(), Streak, streak() * (1. - marking)), 1. - marking);
+#endif
 })";
+
+const std::string StreaksFragment = "#define STREAKS\n" + WaterFragment;
 
 void setMaterial(gl::Program& program, GpuMesh::Layer layer, const Material& material) {
     if (layer != GpuMesh::Layer::Water) {
@@ -129,16 +145,18 @@ void setWindingFor(const Mat4& toWorld) {
 
 MeshPainter::MeshPainter() : solid(SolidVertex, SolidFragment) {}
 
-gl::Program& MeshPainter::programFor(GpuMesh::Layer layer, const StillPicture::Hiding* hiding) {
-    const bool isWater = layer == GpuMesh::Layer::Water;
-    if (hiding)
-        return isWater ? StillPicture::hiding(hidingWater, WaterVertex, WaterFragment, *hiding)
-                       : StillPicture::hiding(hidingSolid, SolidVertex, SolidFragment, *hiding);
-    if (!isWater) return solid;
+gl::Program& MeshPainter::programFor(GpuMesh::Layer layer, Water part, const StillPicture::Hiding* hiding) {
+    if (layer != GpuMesh::Layer::Water)
+        return hiding ? StillPicture::hiding(hidingSolid, SolidVertex, SolidFragment, *hiding) : solid;
+    if (part == Water::Streaks) {
+        if (hiding) return StillPicture::hiding(hidingStreaks, WaterVertex, StreaksFragment, *hiding);
+        return streaks ? *streaks : streaks.emplace(WaterVertex, StreaksFragment);
+    }
+    if (hiding) return StillPicture::hiding(hidingWater, WaterVertex, WaterFragment, *hiding);
     return water ? *water : water.emplace(WaterVertex, WaterFragment);
 }
 
-void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows, Layers layers, float waterAlpha,
+void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows, Layers layers, Water part,
                         const StillPicture::Hiding* hiding) {
     shadows.texture().bind(ShadowUnit);
     const auto items = itemsInSight(view);
@@ -148,8 +166,8 @@ void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows, Layers 
         for (const SceneView::Item* item : items) {
             if (!item->mesh->has(layer)) continue;
             if (!program) {
-                setView(*(program = &programFor(layer, hiding)), view, shadows);
-                if (layer == GpuMesh::Layer::Water) program->set("alpha", waterAlpha);
+                setView(*(program = &programFor(layer, part, hiding)), view, shadows);
+                if (layer == GpuMesh::Layer::Water) program->set("marking", part == Water::Mark ? 1.f : 0.f);
             }
             const glm::mat3 toLocal = glm::inverse(glm::mat3(item->toWorld));
             program->set("toWorld", item->toWorld);

@@ -12,17 +12,20 @@ public:
     MeshPainter();
 
     using Layers = std::initializer_list<GpuMesh::Layer>;
-    // The water's alpha may be 0, to mark where it covers what lies under it.
+    // The water whole; or a mark of where it covers what lies under it, in its colours without the
+    // streaks of light and with no alpha; or those streaks alone, as light to be added over the mark,
+    // where it is marked in the picture that the hiding reads.
+    enum class Water { Whole, Mark, Streaks };
     void paint(const SceneView& view, const ShadowMap& shadows,
                Layers layers = {GpuMesh::Layer::Solid, GpuMesh::Layer::Stirring, GpuMesh::Layer::Water,
                                 GpuMesh::Layer::Ground},
-               float waterAlpha = 1, const StillPicture::Hiding* hiding = nullptr);
+               Water part = Water::Whole, const StillPicture::Hiding* hiding = nullptr);
 
 private:
-    gl::Program& programFor(GpuMesh::Layer layer, const StillPicture::Hiding* hiding);
+    gl::Program& programFor(GpuMesh::Layer layer, Water part, const StillPicture::Hiding* hiding);
 
     gl::Program solid;
-    std::optional<gl::Program> water, hidingSolid, hidingWater;
+    std::optional<gl::Program> water, streaks, hidingSolid, hidingWater, hidingStreaks;
 };
 
 } // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Out of the way of the units that the UI uses, and of the shadow map's.
-constexpr int StillDepthsUnit = 3, SamplesUnit = 4, ColorUnit = 5, DepthUnit = 6;
+constexpr int StillColorsUnit = 2, StillDepthsUnit = 3, SamplesUnit = 4, ColorUnit = 5, DepthUnit = 6;
 
 constexpr auto VertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -40,7 +40,7 @@ void main() {
     for (int i = 0; i < SampleCount; ++i) sum += texelFetch(samples, at, i);
     pixel = sum / float(SampleCount);
     float here = depthAt(at);
-    gl_FragDepth = pixel.a < .125 ? 1. : here + .75 * (slope(at, ivec2(1, 0), here) + slope(at, ivec2(0, 1), here));
+    gl_FragDepth = here + .75 * (slope(at, ivec2(1, 0), here) + slope(at, ivec2(0, 1), here));
 })";
 
 // Samples of what moves over the picture hold it with its alpha, and nothing elsewhere, so they lie
@@ -297,9 +297,11 @@ gl::Program& StillPicture::hiding(std::optional<gl::Program>& program, std::stri
         program.emplace(vertexShader, fmt::format("#define HIDING\n{0}", fragmentShader), gl::Program::Version::Es320);
     program->use();
     program->set("stillDepths", StillDepthsUnit);
+    program->set("stillColors", StillColorsUnit);
     program->set("stillFirstRow", behind.firstRow);
     program->set("stillDepthFrom", behind.depthFrom);
     behind.depths.bind(StillDepthsUnit);
+    behind.colors.bind(StillColorsUnit);
     return *program;
 }
 

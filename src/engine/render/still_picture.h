@@ -8,13 +8,13 @@ namespace engine {
 Mat4 croppedTo(glm::ivec2 first, glm::ivec2 pixels, glm::ivec2 size);
 
 // In software a frame costs what its triangles and pixels cost, and most of them stand still: the
-// land in its many layers, the roads and every building. While the view is still they look the same
-// from frame to frame, so each band of them is drawn once into a picture of the window with its
-// depths; only what moves, sways, glows or ripples is drawn afresh, into samples of its own that are
-// laid over the picture as they are shown, hidden where it passes behind what stands still. Laying
-// the picture into every sample would cost as much as all the rest. While the view pans, the picture scrolls
-// along with it; while it zooms, the same picture is where the whole window is drawn without samples,
-// which costs no more memory.
+// land in its many layers, the roads, every building and the water. While the view is still they look
+// the same from frame to frame, so each band of them is drawn once into a picture of the window with
+// its depths; only what moves, sways or glows, and the streaks of light on the water, is drawn afresh,
+// into samples of its own that are laid over the picture as they are shown, hidden where it passes
+// behind what stands still. Laying the picture into every sample would cost as much as all the rest.
+// While the view pans, the picture scrolls along with it; while it zooms, the same picture is where
+// the whole window is drawn without samples, which costs no more memory.
 class StillPicture {
 public:
     // A band of the window, multisampled. In software the shaders that show the band and take the
@@ -62,9 +62,10 @@ public:
     // read: one that calls `hideBehindStill()` first does so in the program that `hiding` makes of it,
     // and nothing in any other. Each sample is hidden by itself, at its place in the pixel, as the test
     // of depths would hide it, so that where what moves passes into what stands still, the edge keeps
-    // its steps; the places are those of four samples in software.
+    // its steps; the places are those of four samples in software. The streaks on the lying water
+    // read the picture's colours instead, whose alpha is none where the water shows.
     struct Hiding {
-        const gl::Texture& depths;
+        const gl::Texture &depths, &colors;
         int firstRow;
         // The picture's depth from that of the fragment: x + y * depth.
         Vec2 depthFrom{0, 1};
@@ -72,6 +73,7 @@ public:
     static constexpr auto HidingShader = R"(
 #ifdef HIDING
 uniform highp sampler2D stillDepths;
+uniform sampler2D stillColors;
 uniform int stillFirstRow;
 uniform vec2 stillDepthFrom;
 const vec2 SamplePlaces[4] = vec2[4](vec2(-.125, -.375), vec2(.375, -.125), vec2(-.375, .125), vec2(.125, .375));
@@ -86,6 +88,14 @@ void hideBehindStill() {
         if (depth + dot(slope, SamplePlaces[i]) < still) shown |= 1 << i;
     if (shown == 0) discard;
     gl_SampleMask[0] = shown;
+#endif
+}
+// How much of the pixel the lying water covers, where it is marked in the picture by no alpha.
+float stillWaterShare() {
+#ifdef HIDING
+    return 1. - texelFetch(stillColors, ivec2(gl_FragCoord.xy) + ivec2(0, stillFirstRow), 0).a;
+#else
+    return 1.;
 #endif
 })";
     // Made once, and in use.
@@ -135,7 +145,7 @@ void hideBehindStill() {
     // on the rasterizer's threads, in the pass that shows them.
     void show(Band& band, int firstRow);
     // Behind the picture, in a band into which it was taken.
-    Hiding hidingIn(int band) const { return {depths, band * rows}; }
+    Hiding hidingIn(int band) const { return {depths, colors, band * rows}; }
     // The samples of what moves in a band, averaged and laid over the picture as they are shown.
     void showOver(const Band& band, int firstRow);
     const gl::Texture& wholeColors() const { return colors; }

@@ -255,27 +255,46 @@ void WorldRenderer::paintBand(const SceneView& view, glm::ivec2 size, int sample
 
 // Taking a picture costs about as much as drawing the band without it.
 void WorldRenderer::paintOnPicture(const SceneView& view, const gl::Framebuffer& multisampled, int band) {
-    using Layer = GpuMesh::Layer;
     drawMeshesInto(multisampled, [&] {
         paintStill(view);
         still->take(band, *smoothBand, view.viewProjection, *lastSight);
         glEnable(GL_CULL_FACE);
-        painter->paint(StillPicture::stillOf(view, Layer::Water), *worldShadows, {Layer::Water});
+        paintStreaks(view);
         paintMoving(view);
     });
 }
 
-// Without alpha where only the lying water shows, which is drawn afresh there. Drawn straight into the
-// picture, which has no samples to be taken from, the water leaves the depths behind it, so that the
-// water drawn afresh shows where it is laid.
+// The lying water is marked, in its colours but without alpha. Drawn straight into the picture, which
+// has no samples to be taken from, it leaves the depths behind it, so that the water drawn afresh
+// shows where it is laid.
 void WorldRenderer::paintStill(const SceneView& view, bool waterDepths) {
     using Layer = GpuMesh::Layer;
     clearTo(view.background);
     for (const Layer layer : {Layer::Solid, Layer::Ground})
         painter->paint(StillPicture::stillOf(view, layer), *worldShadows, {layer});
     glDepthMask(waterDepths);
-    painter->paint(StillPicture::stillOf(view, Layer::Water), *worldShadows, {Layer::Water}, 0);
+    painter->paint(StillPicture::stillOf(view, Layer::Water), *worldShadows, {Layer::Water}, MeshPainter::Water::Mark);
     glDepthMask(GL_TRUE);
+}
+
+// Behind all that is drawn after them. Lying water lies in layers, one a hair over the other, each
+// with the same streaks: where the water was drawn into the samples, its depths let only the top one
+// through; over the picture, the brightest of them is taken, which is any one of them.
+void WorldRenderer::paintStreaks(const SceneView& view, const StillPicture::Hiding* hiding) {
+    using Layer = GpuMesh::Layer;
+    glEnable(GL_BLEND);
+    if (hiding)
+        glBlendEquation(GL_MAX);
+    else
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    painter->paint(StillPicture::stillOf(view, Layer::Water), *worldShadows, {Layer::Water},
+                   MeshPainter::Water::Streaks, hiding);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glBlendEquation(GL_FUNC_ADD);
+    glDisable(GL_BLEND);
 }
 
 void WorldRenderer::paintStill(SceneView view, const StillPicture::Scroll& scroll) {
@@ -292,12 +311,9 @@ void WorldRenderer::paintStill(SceneView view, const StillPicture::Scroll& scrol
 // laid over the picture as the band is shown, hidden behind what stands still by the picture's depths.
 // In software, laying the picture into every sample cost as much as all else in the band, and so did
 // clearing the samples' depths: so each time, what moves takes a slice of their range nearer than the
-// last time's, and what that left lies behind all of it. The lying water shows where the picture
-// leaves it a hole, and there only: at the edges of the water, the picture holds the colours of both.
-// A picture taken from samples lies deeper than what it shows by as much as its slope, so the water is
-// pushed back by more than that, or it would show through ground that lies a little over it.
+// last time's, and what that left lies behind all of it. Of the lying water, which the picture holds,
+// only the streaks of light are drawn afresh, as much as the water covers of each pixel there.
 void WorldRenderer::paintOverStill(const SceneView& view, int band) {
-    using Layer = GpuMesh::Layer;
     const int use = overStillUses && *overStillUses < DepthSlices ? *overStillUses : 0;
     overStillUses = use + 1;
     const float nearest = 1 - static_cast<float>(use + 1) / DepthSlices;
@@ -310,10 +326,7 @@ void WorldRenderer::paintOverStill(const SceneView& view, int band) {
         glFlush();
         glDepthRangef(nearest, nearest + 1.f / DepthSlices);
         glEnable(GL_CULL_FACE);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 1);
-        painter->paint(StillPicture::stillOf(view, Layer::Water), *worldShadows, {Layer::Water}, 1, &hiding);
-        glDisable(GL_POLYGON_OFFSET_FILL);
+        paintStreaks(view, &hiding);
         paintMoving(view, &hiding);
         glDepthRangef(0, 1);
     });
@@ -345,7 +358,7 @@ const gl::Texture& WorldRenderer::paintScrolled(const SceneView& view, int band)
 void WorldRenderer::paintMoving(const SceneView& view, const StillPicture::Hiding* hiding) {
     using Layer = GpuMesh::Layer;
     const auto paintLayer = [&](const SceneView& some, Layer layer) {
-        painter->paint(some, *worldShadows, {layer}, 1, hiding);
+        painter->paint(some, *worldShadows, {layer}, MeshPainter::Water::Whole, hiding);
     };
     for (const Layer layer : {Layer::Solid, Layer::Ground})
         paintLayer(StillPicture::stillOf(view, layer, false), layer);

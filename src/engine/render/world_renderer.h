@@ -49,7 +49,10 @@ private:
     // What stands still, into the bound framebuffer, or into the stale pieces of the picture.
     void paintStill(const SceneView& view, bool waterDepths = true);
     void paintStill(SceneView view, const StillPicture::Scroll& scroll);
-    // What moves, and the lying water, into the band's samples alone, to be laid over the picture.
+    // The streaks of light on the lying water, which the picture marks without them.
+    void paintStreaks(const SceneView& view, const StillPicture::Hiding* hiding = nullptr);
+    // What moves, and the streaks on the lying water, into the band's samples alone, to be laid over
+    // the picture.
     void paintOverStill(const SceneView& view, int band);
     // Lays a band of the scrolled picture into the band's averaged samples, draws the rest over it,
     // and returns them.
