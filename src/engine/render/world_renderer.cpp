@@ -320,10 +320,10 @@ void WorldRenderer::paintOverStill(const SceneView& view, int band) {
     StillPicture::Hiding hiding = still->hidingIn(band);
     hiding.depthFrom = Vec2(-nearest, 1) * static_cast<float>(DepthSlices);
     drawMeshesInto(smoothBand->multisampled, [&] {
+        // Not flushed on its own: in software each tile is then cleared just before what moves is drawn
+        // into it, rather than all of them at once, while every thread of the rasterizer waits on memory.
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT | (use == 0 ? GL_DEPTH_BUFFER_BIT : 0));
-        // The rasterizer's threads clear while the rest is sent.
-        glFlush();
         glDepthRangef(nearest, nearest + 1.f / DepthSlices);
         glEnable(GL_CULL_FACE);
         paintStreaks(view, &hiding);
