@@ -49,7 +49,8 @@ public:
     };
     static Sight sightOf(const SceneView& view, unsigned shadowDrawings);
     // The ground of what moves is in the picture only when it lies on the land. Water that is raised,
-    // such as a pool on a roof, is drawn afresh; lying water is in it only as a mark of where it shows.
+    // such as a pool on a roof, is drawn afresh; lying water is in it as a mark, in its colours with
+    // no alpha, and only its streaks of light are drawn afresh.
     static bool liesOnGround(const SceneView::Item& item, GpuMesh::Layer layer);
     // What casts a real shadow stands still, or else all shadows are drawn again. So does what has
     // settled, at the cost of a new picture when it comes and when it goes.
