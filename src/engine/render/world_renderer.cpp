@@ -279,18 +279,23 @@ void WorldRenderer::paintStill(const SceneView& view, bool waterDepths) {
 
 // Behind all that is drawn after them. Lying water lies in layers, one a hair over the other, each
 // with the same streaks: where the water was drawn into the samples, its depths let only the top one
-// through; over the picture, the brightest of them is taken, which is any one of them.
+// through; over the picture, the brightest of them is taken, which is any one of them. There they are
+// the first into samples whose depths all lie behind them, so those are not even read: in software
+// that was a pass over all of the band's depths for each layer.
 void WorldRenderer::paintStreaks(const SceneView& view, const StillPicture::Hiding* hiding) {
     using Layer = GpuMesh::Layer;
     glEnable(GL_BLEND);
-    if (hiding)
+    if (hiding) {
         glBlendEquation(GL_MAX);
-    else
+        glDisable(GL_DEPTH_TEST);
+    } else {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthFunc(GL_LEQUAL);
+        glDepthFunc(GL_LEQUAL);
+    }
     glDepthMask(GL_FALSE);
     painter->paint(StillPicture::stillOf(view, Layer::Water), *worldShadows, {Layer::Water},
                    MeshPainter::Water::Streaks, hiding);
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
     glBlendEquation(GL_FUNC_ADD);
