@@ -1,9 +1,11 @@
 #include "app/build_settings.h"
 #include "engine/assets/data_folder.h"
+#include "engine/render/gpu_mesh.h"
 #include "engine/render/mesh_cache.h"
 #include "engine/render/mesh_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shadow_map.h"
+#include "engine/render/still_picture.h"
 #include "engine/render/ui_batch.h"
 #include "engine/render/world_renderer.h"
 #include "engine/scene/engine.h"
@@ -435,6 +437,74 @@ TEST_F(Rendering, ACoveredWorldIsNotDrawnButBuiltAFewMeshesAFrame) {
     camera.covered = false;
     EXPECT_NE(drawnAt(Vec3(0)), Sunlit) << "the stall in the middle is not shown";
     EXPECT_EQ(builds, Stalls);
+}
+
+// Of a band's squares, the area that triangles cover, where the band runs from -1 to 1 each way.
+float areaOf(const std::vector<Vec2>& triangles) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec2 a = triangles[i + 1] - triangles[i], b = triangles[i + 2] - triangles[i];
+        area += std::abs(a.x * b.y - a.y * b.x) / 2;
+    }
+    return area;
+}
+
+// What moves is laid over the picture only in the squares of the band that it may reach, with a pixel to
+// spare; the band shows the picture alone in the others, and the two never overlap.
+TEST(StillCover, MarksTheSquaresWhatIsDrawnMayReachAndLeavesTheRestBare) {
+    constexpr glm::ivec2 Band{64, 48};
+    // A world unit is a pixel of the band.
+    const Mat4 flat = glm::ortho(0.f, 64.f, 0.f, 48.f, -10.f, 10.f);
+    const Mat4 seen = glm::perspective(1.f, 4.f / 3, 0.1f, 100.f);
+    const float square = 4.f / 12;
+    struct Case {
+        const char* what;
+        Bounds box;
+        Mat4 toClip;
+        float covered;
+    };
+    const Case cases[] = {
+        {"inside one square", {{20, 5, 0}, {21, 6, 0}}, flat, square},
+        {"a pixel from the next one", {{20, 5, 0}, {31.5f, 6, 0}}, flat, 2 * square},
+        {"across three rows", {{2, 10, 0}, {3, 40, 0}}, flat, 3 * square},
+        {"off the band", {{70, 5, 0}, {80, 6, 0}}, flat, 0},
+        {"reaching behind the eye", {{-1, -1, -5}, {1, 1, 5}}, seen, 4},
+    };
+    for (const Case& one : cases) {
+        StillPicture::Cover cover(Band);
+        cover.include(one.box, one.toClip);
+        EXPECT_NEAR(areaOf(cover.triangles(true)), one.covered, 1e-4f) << one.what;
+        EXPECT_NEAR(areaOf(cover.triangles(false)), 4 - one.covered, 1e-4f) << one.what;
+    }
+}
+
+TEST_F(Rendering, LeavesAndWaterTellWhereTheirFacesLieInPartsAndAllElseInItsBounds) {
+    constexpr Color Water = Color::hex(0x3080d0);
+    const GpuMesh river(buildMesh([](MeshBuilder& mesh) {
+        mesh.addStrip({0, 0}, {300, 300}, 2, 0, {Water, Surface::Water});
+        mesh.addStrip({0, 0}, {300, 300}, 2, 1, Color::hex(0x707070));
+    }));
+    const Mat4 all =
+        glm::ortho(-400.f, 400.f, -400.f, 400.f, -400.f, 400.f) * glm::lookAt(Vec3(0, 1, 0), Vec3(0), Vec3(0, 0, 1));
+    for (const auto layer : {GpuMesh::Layer::Water, GpuMesh::Layer::Solid}) {
+        std::vector<Bounds> told;
+        river.draw(layer, all, false, [&](const Bounds& part) { told.push_back(part); });
+        ASSERT_FALSE(told.empty());
+        const Bounds whole = river.boundsOf(layer);
+        float area = 0;
+        Bounds reached;
+        for (const Bounds& part : told) {
+            area += part.size().x * part.size().z;
+            reached.include(part);
+        }
+        EXPECT_EQ(reached.min, whole.min);
+        EXPECT_EQ(reached.max, whole.max);
+        // The strip's parts cover a little of its bounds; a wall's bounds are told whole.
+        if (layer == GpuMesh::Layer::Water)
+            EXPECT_LT(area, whole.size().x * whole.size().z / 6);
+        else
+            EXPECT_EQ(told.size(), 1u);
+    }
 }
 
 TEST_F(Rendering, AMissingModelIsLoggedOnceAndTheFrameIsStillDrawn) {

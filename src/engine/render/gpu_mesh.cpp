@@ -4,11 +4,18 @@
 #include "engine/world3d/mesh_builder.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <map>
 
 namespace engine {
 namespace {
 
 constexpr float CellSize = 16;
+// What moves, sways or glows is drawn afresh over the picture of what stands still, only as far as it
+// may reach; the leaves and water of a batch lie thinly over its cell, so they are told in parts as
+// large as these.
+constexpr float LeafPartSize = 4, WaterPartSize = 16;
 
 struct Vertex {
     Vec3 position;
@@ -67,6 +74,43 @@ Vertex lookOf(const MeshData::Face& face) {
     return {Vec3(0), glm::round(normal * 127.f), glm::round(glm::clamp(color, 0.f, 1.f) * 255.f)};
 }
 
+// Whether a triangle, seen from above, reaches into that square of the ground, which lies within the
+// triangle's bounds.
+bool reaches(const std::array<Vec2, 3>& corners, Vec2 low, Vec2 high) {
+    for (int edge = 0; edge < 3; ++edge) {
+        const Vec2 from = corners[edge], along = corners[(edge + 1) % 3] - from, across(-along.y, along.x);
+        const float inward = glm::sign(glm::dot(across, corners[(edge + 2) % 3] - from));
+        float most = std::numeric_limits<float>::lowest();
+        for (const Vec2 corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)})
+            most = std::max(most, inward * glm::dot(across, corner - from));
+        if (most < 0) return false;
+    }
+    return true;
+}
+
+std::vector<Bounds> partsOf(const std::vector<Vertex>& vertices, std::span<const std::uint32_t> triangles, float size) {
+    std::map<std::pair<int, int>, Bounds> cells;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const std::array<Vec3, 3> points{vertices[triangles[i]].position, vertices[triangles[i + 1]].position,
+                                         vertices[triangles[i + 2]].position};
+        const Bounds box = boundsOfPoints(points);
+        const std::array<Vec2, 3> seen{Vec2(points[0].x, points[0].z), Vec2(points[1].x, points[1].z),
+                                       Vec2(points[2].x, points[2].z)};
+        const glm::ivec2 first(glm::floor(Vec2(box.min.x, box.min.z) / size)),
+            last(glm::floor(Vec2(box.max.x, box.max.z) / size));
+        for (int x = first.x; x <= last.x; ++x)
+            for (int z = first.y; z <= last.y; ++z) {
+                const Vec2 low = Vec2(x, z) * size, high = low + size;
+                if (!reaches(seen, low, high)) continue;
+                cells[{x, z}].include({glm::max(box.min, Vec3(low.x, box.min.y, low.y)),
+                                       glm::min(box.max, Vec3(high.x, box.max.y, high.y))});
+            }
+    }
+    std::vector<Bounds> parts;
+    for (const auto& [cell, part] : cells) parts.push_back(part);
+    return parts;
+}
+
 } // namespace
 
 GpuMesh::GpuMesh(const MeshData& mesh)
@@ -93,6 +137,10 @@ GpuMesh::GpuMesh(const MeshData& mesh)
         batch.count = indices.size() - batch.first;
         if (!slot.facesAway) batch.facingCount = batch.count;
     }
+    for (Batch& batch : batches)
+        if (batch.layer == Layer::Stirring || batch.layer == Layer::Water)
+            batch.parts = partsOf(vertices, std::span(indices).subspan(batch.first, batch.count),
+                                  batch.layer == Layer::Water ? WaterPartSize : LeafPartSize);
     buffer.setIndices(indices);
     buffer.setVertices(vertices);
 }
@@ -108,15 +156,19 @@ Bounds GpuMesh::boundsOf(Layer layer) const {
     return bounds;
 }
 
-std::size_t GpuMesh::draw(Layer layer, const Mat4& toClip, bool fromTownAngles) const {
-    std::size_t sent = 0;
+std::size_t GpuMesh::draw(Layer layer, const Mat4& toClip, bool fromTownAngles,
+                          const std::function<void(const Bounds&)>& sent) const {
+    std::size_t count = 0;
     for (const Batch& batch : batches) {
         if (batch.layer != layer || !mayBeSeen(batch.bounds, toClip)) continue;
-        const std::size_t count = fromTownAngles ? batch.facingCount : batch.count;
-        buffer.draw(batch.first, count);
-        sent += count;
+        const std::size_t indices = fromTownAngles ? batch.facingCount : batch.count;
+        buffer.draw(batch.first, indices);
+        count += indices;
+        if (!sent) continue;
+        if (batch.parts.empty()) sent(batch.bounds);
+        for (const Bounds& part : batch.parts) sent(part);
     }
-    return sent / 3;
+    return count / 3;
 }
 
 bool mayBeSeen(const Bounds& box, const Mat4& toClip) {

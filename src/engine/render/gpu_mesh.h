@@ -3,6 +3,8 @@
 #include "engine/render/gl.h"
 #include "engine/world3d/geometry.h"
 
+#include <functional>
+
 namespace engine {
 
 struct MeshData;
@@ -23,8 +25,10 @@ public:
     bool has(Layer layer) const;
     Bounds boundsOf(Layer layer) const;
     // `toClip` takes the mesh into the view. Seen from the town's angles, the faces that are turned
-    // away need not even be sent. Returns the number of triangles that were.
-    std::size_t draw(Layer layer, const Mat4& toClip, bool fromTownAngles) const;
+    // away need not even be sent. Returns the number of triangles that were, and tells where each batch
+    // of them lies, if asked: in its bounds, or for leaves and water in those of its parts.
+    std::size_t draw(Layer layer, const Mat4& toClip, bool fromTownAngles,
+                     const std::function<void(const Bounds&)>& sent = nullptr) const;
 
 private:
     struct Batch {
@@ -32,6 +36,8 @@ private:
         Bounds bounds;
         // Of the indices; those that face the town's camera come first.
         std::size_t first = 0, count = 0, facingCount = 0;
+        // Where its faces lie, in cells of the ground, if they spread thinly over the batch's own.
+        std::vector<Bounds> parts;
     };
 
     gl::Buffer buffer;

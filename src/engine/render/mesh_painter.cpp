@@ -106,6 +106,14 @@ void main() {
 
 const std::string StreaksFragment = "#define STREAKS\n" + WaterFragment;
 
+// How far the shaders above move a point of the layer in the world, at most.
+Vec3 reachOf(GpuMesh::Layer layer, const Material& material) {
+    constexpr float MostGive = 1.2f;
+    if (layer == GpuMesh::Layer::Stirring) return Vec3(.3f, 0, .2f) * (MostGive * std::abs(material.sway.windStrength));
+    if (layer == GpuMesh::Layer::Water) return Vec3(0, std::abs(material.waves.windStrength.y), 0);
+    return Vec3(0);
+}
+
 void setMaterial(gl::Program& program, GpuMesh::Layer layer, const Material& material) {
     if (layer != GpuMesh::Layer::Water) {
         program.set("_windStrength", material.sway.windStrength);
@@ -175,8 +183,13 @@ void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows, Layers 
             setMaterial(*program, layer, item->material);
             setWindingFor(item->toWorld);
             const float alignment = glm::dot(glm::normalize(toLocal * view.forward), townViewDirection());
+            const auto mark = [&, reach = reachOf(layer, item->material)](const Bounds& part) {
+                const Bounds inWorld = part.transformed(item->toWorld);
+                hiding->drawn->include({inWorld.min - reach, inWorld.max + reach}, view.viewProjection);
+            };
             unflushed +=
-                item->mesh->draw(layer, view.viewProjection * item->toWorld, view.orthographic && alignment > 0.99999f);
+                item->mesh->draw(layer, view.viewProjection * item->toWorld, view.orthographic && alignment > 0.99999f,
+                                 hiding && hiding->drawn ? mark : std::function<void(const Bounds&)>());
             if (unflushed < TrianglesPerSoftwareFlush || !gl::isSoftware()) continue;
             glFlush();
             unflushed = 0;

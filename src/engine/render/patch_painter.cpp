@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr float BlobHeight = 0.07f, BlobSpread = 0.22f;
+// Two triangles each.
+constexpr std::size_t CornersPerPatch = 6;
 constexpr Color BlobColor = Color::hex(0x0a1433, 0.34f);
 // How round, and how sharp.
 constexpr Vec2 BlobEdge{0.35f, 5}, PuffEdge{1, 9}, ConfettiEdge{0.1f, 30}, SparkEdge{1, 3};
@@ -58,6 +60,12 @@ void PatchPainter::paint(const SceneView& view, const StillPicture::Hiding* hidi
         hiding ? StillPicture::hiding(resources->hiding, VertexShader, FragmentShader, *hiding) : resources->program;
     program.use();
     program.set("viewProjection", view.viewProjection);
+    if (hiding && hiding->drawn)
+        for (std::size_t first = 0; first < vertices.size(); first += CornersPerPatch) {
+            Bounds patch;
+            for (std::size_t i = first; i < first + CornersPerPatch; ++i) patch.include(vertices[i].position);
+            hiding->drawn->include(patch, view.viewProjection);
+        }
     resources->buffer.setVertices(vertices);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -110,7 +118,7 @@ void PatchPainter::addParticles(const ParticleSystem& effect, const SceneView& v
 }
 
 void PatchPainter::addPatch(Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Vec2 edge, Color color) {
-    constexpr Vec2 Corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    constexpr Vec2 Corners[CornersPerPatch] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
     for (Vec2 corner : Corners)
         vertices.push_back({center + halfWidth * corner.x + halfHeight * corner.y,
                             Vec4(corner, edge),

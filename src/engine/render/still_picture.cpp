@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
 
 // Out of the way of the units that the UI uses, and of the shadow map's.
 constexpr int StillColorsUnit = 2, StillDepthsUnit = 3, SamplesUnit = 4, ColorUnit = 5, DepthUnit = 6;
+constexpr gl::Buffer::Attribute Corner{2, gl::Buffer::Type::Float, 0};
 
 constexpr auto VertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -93,6 +95,12 @@ template <class Piece> void eachWrappedPiece(glm::ivec2 texel, glm::ivec2 extent
         }
 }
 
+// As an orthographic view is: what it shows of a box is the rectangle around the box's middle that
+// its size reaches.
+bool isAffine(const Mat4& toClip) {
+    return toClip[0][3] == 0 && toClip[1][3] == 0 && toClip[2][3] == 0 && toClip[3][3] == 1;
+}
+
 // Moves what it shows without turning, stretching or tilting it.
 bool isPan(const Mat4& moved) {
     constexpr float Slack = 1e-4f;
@@ -144,9 +152,67 @@ SceneView StillPicture::stillOf(const SceneView& view, GpuMesh::Layer layer, boo
     return some;
 }
 
+StillPicture::Cover::Cover(glm::ivec2 pixels)
+    : pixels(pixels), squares((pixels + Square - 1) / Square),
+      covered(static_cast<std::size_t>(squares.x) * squares.y, false) {}
+
+// A pixel more on each side, for a face fills the pixels whose samples it covers.
+void StillPicture::Cover::include(const Bounds& box, const Mat4& toClip) {
+    if (box.isEmpty()) return;
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    if (isAffine(toClip)) {
+        const Vec2 middle(toClip * Vec4(box.center(), 1));
+        const Vec3 half = box.size() / 2.f;
+        const Vec2 reach(glm::dot(glm::abs(Vec3(toClip[0][0], toClip[1][0], toClip[2][0])), half),
+                         glm::dot(glm::abs(Vec3(toClip[0][1], toClip[1][1], toClip[2][1])), half));
+        low = middle - reach;
+        high = middle + reach;
+    } else {
+        for (const Vec3 corner : box.corners()) {
+            const Vec4 clip = toClip * Vec4(corner, 1);
+            // What reaches behind the eye may be anywhere.
+            if (clip.w <= 0) {
+                low = Vec2(-1);
+                high = Vec2(1);
+                break;
+            }
+            low = glm::min(low, Vec2(clip) / clip.w);
+            high = glm::max(high, Vec2(clip) / clip.w);
+        }
+    }
+    if (glm::any(glm::greaterThan(low, Vec2(1))) || glm::any(glm::lessThan(high, Vec2(-1)))) return;
+    const auto square = [&](Vec2 at, float margin) {
+        const Vec2 pixel = (glm::clamp(at, -1.f, 1.f) + 1.f) / 2.f * Vec2(pixels) + margin;
+        return glm::clamp(glm::ivec2(glm::floor(pixel / static_cast<float>(Square))), glm::ivec2(0), squares - 1);
+    };
+    const glm::ivec2 first = square(low, -1), last = square(high, 1);
+    for (int y = first.y; y <= last.y; ++y)
+        std::fill_n(covered.begin() + y * squares.x + first.x, last.x - first.x + 1, true);
+}
+
+std::vector<Vec2> StillPicture::Cover::triangles(bool whereCovered) const {
+    std::vector<Vec2> corners;
+    const auto inBand = [&](glm::ivec2 pixel) { return Vec2(glm::min(pixel, pixels)) / Vec2(pixels) * 2.f - 1.f; };
+    for (int y = 0; y < squares.y; ++y) {
+        const auto row = covered.begin() + y * squares.x;
+        for (int x = 0; x < squares.x;) {
+            const int end = static_cast<int>(std::find(row + x, row + squares.x, !row[x]) - row);
+            if (row[x] == whereCovered) {
+                const Vec2 low = inBand(glm::ivec2(x, y) * Square), high = inBand(glm::ivec2(end, y + 1) * Square);
+                corners.insert(corners.end(), {low, {high.x, low.y}, high, low, high, {low.x, high.y}});
+            }
+            x = end;
+        }
+    }
+    return corners;
+}
+
 StillPicture::StillPicture(glm::ivec2 pixels, int bandRows)
     : colors(pixels, gl::Texture::Format::Rgba), depths(pixels, gl::Texture::Format::SceneDepth),
-      target(colors, depths), rows(bandRows), shown((pixels.y + rows - 1) / rows) {}
+      target(colors, depths), rows(bandRows), shown((pixels.y + rows - 1) / rows), sheet(sizeof(Vec2), {Corner}),
+      pieces(sizeof(Vec2), {Corner}) {
+    sheet.setVertices(std::vector<Vec2>{{-1, -1}, {3, -1}, {-1, 3}});
+}
 
 const gl::Framebuffer& StillPicture::whole() {
     forget();
@@ -265,8 +331,11 @@ void StillPicture::show(Band& band, int firstRow) {
     showWith(averagingFor(band, false), nullptr, band.size(), firstRow);
 }
 
-void StillPicture::showOver(const Band& band, int firstRow) {
-    showWith(averagingFor(band, true), &colors, band.size(), firstRow);
+// The picture is read where it is shown in the window.
+void StillPicture::showOver(const Band& band, int firstRow, const Cover& drawn) {
+    const std::vector<Vec2> covered = drawn.triangles(true), bare = drawn.triangles(false);
+    showWith(averagingFor(band, true), &colors, band.size(), firstRow, &covered);
+    showWith(built(showing, ShowingShader), &colors, band.size(), firstRow, &bare, 0);
 }
 
 gl::Program& StillPicture::averagingFor(const Band& band, bool overColors) {
@@ -305,18 +374,19 @@ gl::Program& StillPicture::hiding(std::optional<gl::Program>& program, std::stri
     return *program;
 }
 
-void StillPicture::showWith(gl::Program& program, const gl::Texture* colorsFrom, glm::ivec2 size, int firstRow) {
+void StillPicture::showWith(gl::Program& program, const gl::Texture* colorsFrom, glm::ivec2 size, int firstRow,
+                            const std::vector<Vec2>* triangles, std::optional<int> readRow) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, firstRow, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
-    draw(program, colorsFrom, firstRow);
+    draw(program, colorsFrom, readRow.value_or(firstRow), triangles);
 }
 
-void StillPicture::draw(gl::Program& program, const gl::Texture* colorsFrom, int firstRow) {
-    if (!sheet) {
-        sheet.emplace(sizeof(Vec2), std::initializer_list<gl::Buffer::Attribute>{{2, gl::Buffer::Type::Float, 0}});
-        sheet->setVertices(std::vector<Vec2>{{-1, -1}, {3, -1}, {-1, 3}});
-    }
+void StillPicture::draw(gl::Program& program, const gl::Texture* colorsFrom, int firstRow,
+                        const std::vector<Vec2>* triangles) {
+    if (triangles && triangles->empty()) return;
+    gl::Buffer& buffer = triangles ? pieces : sheet;
+    if (triangles) buffer.setVertices(*triangles);
     program.use();
     program.set("firstRow", firstRow);
     if (colorsFrom) {
@@ -325,7 +395,7 @@ void StillPicture::draw(gl::Program& program, const gl::Texture* colorsFrom, int
     }
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_ALWAYS);
-    sheet->draw(0, 3);
+    buffer.draw(0, triangles ? triangles->size() : 3);
     glDepthFunc(GL_LESS);
 }
 

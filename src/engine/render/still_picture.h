@@ -58,6 +58,25 @@ public:
     // The items that have the layer in the picture, or the others that have it.
     static SceneView stillOf(const SceneView& view, GpuMesh::Layer layer, bool still = true);
 
+    // Where what moves is drawn into a band's samples, in squares of the band, each marked by what may
+    // reach it. Elsewhere the samples are clear, and the band shows the picture alone there: in
+    // software, reading the four samples of every pixel cost a sixth of a frame.
+    class Cover {
+    public:
+        static constexpr int Square = 16;
+
+        explicit Cover(glm::ivec2 pixels);
+        // A box in the world, of which `toClip` takes every point into the band.
+        void include(const Bounds& box, const Mat4& toClip);
+        // The runs of squares in each row that are covered, or those that are not, as triangles over
+        // the band, from -1 to 1.
+        std::vector<Vec2> triangles(bool covered) const;
+
+    private:
+        glm::ivec2 pixels, squares;
+        std::vector<bool> covered;
+    };
+
     // While the view is still, what moves is drawn into a band's samples, which hold nothing else, and
     // is hidden behind what stands still by the picture's depths there, which its fragment shaders
     // read: one that calls `hideBehindStill()` first does so in the program that `hiding` makes of it,
@@ -70,6 +89,8 @@ public:
         int firstRow;
         // The picture's depth from that of the fragment: x + y * depth.
         Vec2 depthFrom{0, 1};
+        // Where all that is drawn behind it is marked.
+        Cover* drawn = nullptr;
     };
     static constexpr auto HidingShader = R"(
 #ifdef HIDING
@@ -147,8 +168,9 @@ float stillWaterShare() {
     void show(Band& band, int firstRow);
     // Behind the picture, in a band into which it was taken.
     Hiding hidingIn(int band) const { return {depths, colors, band * rows}; }
-    // The samples of what moves in a band, averaged and laid over the picture as they are shown.
-    void showOver(const Band& band, int firstRow);
+    // The samples of what moves in a band, averaged and laid over the picture as they are shown, where
+    // they were drawn.
+    void showOver(const Band& band, int firstRow, const Cover& drawn);
     const gl::Texture& wholeColors() const { return colors; }
 
 private:
@@ -159,11 +181,14 @@ private:
         Mat4 viewProjection;
         Sight sight;
     };
-    // Over all that is bound, reading colours if they are given, of a band that begins at that row.
-    void draw(gl::Program& program, const gl::Texture* colorsFrom, int firstRow);
-    // Into the window, from that row up, over a band of that size, whether the shader reads the colours
-    // or samples of the band.
-    void showWith(gl::Program& program, const gl::Texture* colorsFrom, glm::ivec2 size, int firstRow);
+    // Over all that is bound, or over those triangles of it, reading colours if they are given, of a
+    // band that begins at that row.
+    void draw(gl::Program& program, const gl::Texture* colorsFrom, int firstRow,
+              const std::vector<Vec2>* triangles = nullptr);
+    // Into the window, from that row up, over a band of that size or those triangles of it, whether the
+    // shader reads the colours or samples of the band, or colours that begin at another row.
+    void showWith(gl::Program& program, const gl::Texture* colorsFrom, glm::ivec2 size, int firstRow,
+                  const std::vector<Vec2>* triangles = nullptr, std::optional<int> readRow = std::nullopt);
 
     struct Scrolled {
         Mat4 begun;
@@ -188,7 +213,8 @@ private:
     std::optional<gl::Program> taking, showing;
     std::optional<gl::Program> averaging[2];
     int sampleCount = 0;
-    std::optional<gl::Buffer> sheet;
+    // One triangle over all, and those of pieces.
+    gl::Buffer sheet, pieces;
 };
 
 } // namespace engine

@@ -242,8 +242,7 @@ void WorldRenderer::paintBand(const SceneView& view, glm::ivec2 size, int sample
     if (gl::isSoftware()) smoothBand->letAveragedGo();
     // What moves over the picture is hidden at the places of four samples.
     if (band >= 0 && samples == Samples && still->shows(band, view.viewProjection, *lastSight)) {
-        paintOverStill(view, band);
-        return still->showOver(*smoothBand, row);
+        return still->showOver(*smoothBand, row, paintOverStill(view, band));
     }
     const gl::Framebuffer& multisampled = bandSamplesAfresh();
     if (band < 0)
@@ -313,17 +312,19 @@ void WorldRenderer::paintStill(SceneView view, const StillPicture::Scroll& scrol
 }
 
 // While the view is still, what moves is drawn into the band's samples, which hold nothing else, and
-// laid over the picture as the band is shown, hidden behind what stands still by the picture's depths.
-// In software, laying the picture into every sample cost as much as all else in the band, and so did
-// clearing the samples' depths: so each time, what moves takes a slice of their range nearer than the
-// last time's, and what that left lies behind all of it. Of the lying water, which the picture holds,
+// laid over the picture as the band is shown, in the squares of it that each drawing marked, hidden
+// behind what stands still by the picture's depths. In software, laying the picture into every sample cost as much as
+// all else in the band, and so did clearing the samples' depths: so each time, what moves takes a slice of their range
+// nearer than the last time's, and what that left lies behind all of it. Of the lying water, which the picture holds,
 // only the streaks of light are drawn afresh, as much as the water covers of each pixel there.
-void WorldRenderer::paintOverStill(const SceneView& view, int band) {
+StillPicture::Cover WorldRenderer::paintOverStill(const SceneView& view, int band) {
     const int use = overStillUses && *overStillUses < DepthSlices ? *overStillUses : 0;
     overStillUses = use + 1;
     const float nearest = 1 - static_cast<float>(use + 1) / DepthSlices;
+    StillPicture::Cover drawn(smoothBand->size());
     StillPicture::Hiding hiding = still->hidingIn(band);
     hiding.depthFrom = Vec2(-nearest, 1) * static_cast<float>(DepthSlices);
+    hiding.drawn = &drawn;
     drawMeshesInto(smoothBand->multisampled, [&] {
         // Not flushed on its own: in software each tile is then cleared just before what moves is drawn
         // into it, rather than all of them at once, while every thread of the rasterizer waits on memory.
@@ -335,6 +336,7 @@ void WorldRenderer::paintOverStill(const SceneView& view, int band) {
         paintMoving(view, &hiding);
         glDepthRangef(0, 1);
     });
+    return drawn;
 }
 
 const gl::Framebuffer& WorldRenderer::bandSamplesAfresh() {

@@ -52,8 +52,8 @@ private:
     // The streaks of light on the lying water, which the picture marks without them.
     void paintStreaks(const SceneView& view, const StillPicture::Hiding* hiding = nullptr);
     // What moves, and the streaks on the lying water, into the band's samples alone, to be laid over
-    // the picture.
-    void paintOverStill(const SceneView& view, int band);
+    // the picture where it was drawn.
+    StillPicture::Cover paintOverStill(const SceneView& view, int band);
     // Lays a band of the scrolled picture into the band's averaged samples, draws the rest over it,
     // and returns them.
     const gl::Texture& paintScrolled(const SceneView& view, int band);
