@@ -106,12 +106,12 @@ void main() {
 
 const std::string StreaksFragment = "#define STREAKS\n" + WaterFragment;
 
-// How far the shaders above move a point of the layer in the world, at most.
+// How far the shaders above move a point of the layer in the world, at most. A face that sways lies
+// among the leaves, or on the ground if it is flat and low.
 Vec3 reachOf(GpuMesh::Layer layer, const Material& material) {
     constexpr float MostGive = 1.2f;
-    if (layer == GpuMesh::Layer::Stirring) return Vec3(.3f, 0, .2f) * (MostGive * std::abs(material.sway.windStrength));
     if (layer == GpuMesh::Layer::Water) return Vec3(0, std::abs(material.waves.windStrength.y), 0);
-    return Vec3(0);
+    return Vec3(.3f, 0, .2f) * (MostGive * std::abs(material.sway.windStrength));
 }
 
 void setMaterial(gl::Program& program, GpuMesh::Layer layer, const Material& material) {
