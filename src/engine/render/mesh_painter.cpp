@@ -183,8 +183,8 @@ void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows, Layers 
             setMaterial(*program, layer, item->material);
             setWindingFor(item->toWorld);
             const float alignment = glm::dot(glm::normalize(toLocal * view.forward), townViewDirection());
-            const auto mark = [&, reach = reachOf(layer, item->material)](const Bounds& part) {
-                const Bounds inWorld = part.transformed(item->toWorld);
+            const auto mark = [&, reach = reachOf(layer, item->material)](const Bounds& sent) {
+                const Bounds inWorld = sent.transformed(item->toWorld);
                 hiding->drawn->include({inWorld.min - reach, inWorld.max + reach}, view.viewProjection);
             };
             unflushed +=

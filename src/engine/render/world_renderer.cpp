@@ -311,12 +311,13 @@ void WorldRenderer::paintStill(SceneView view, const StillPicture::Scroll& scrol
     });
 }
 
-// While the view is still, what moves is drawn into the band's samples, which hold nothing else, and
-// laid over the picture as the band is shown, in the squares of it that each drawing marked, hidden
-// behind what stands still by the picture's depths. In software, laying the picture into every sample cost as much as
-// all else in the band, and so did clearing the samples' depths: so each time, what moves takes a slice of their range
-// nearer than the last time's, and what that left lies behind all of it. Of the lying water, which the picture holds,
-// only the streaks of light are drawn afresh, as much as the water covers of each pixel there.
+// While the view is still, what moves is drawn into the band's samples, which hold nothing else,
+// and laid over the picture as the band is shown, in the squares of it that each drawing marked,
+// hidden behind what stands still by the picture's depths. In software, laying the picture into
+// every sample cost as much as all else in the band, and so did clearing the samples' depths: so
+// each time, what moves takes a slice of their range nearer than the last time's, and what that
+// left lies behind all of it. Of the lying water, which the picture holds, only the streaks of
+// light are drawn afresh, as much as the water covers of each pixel there.
 StillPicture::Cover WorldRenderer::paintOverStill(const SceneView& view, int band) {
     const int use = overStillUses && *overStillUses < DepthSlices ? *overStillUses : 0;
     overStillUses = use + 1;
