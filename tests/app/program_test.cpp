@@ -184,8 +184,10 @@ TEST_F(Programs, TheRealWindowTakesClicksAndLinksAndQuits) {
     EXPECT_THAT(second.errors(), HasSubstr("already running"));
 
     // A click dismisses the notice about that link. Then Escape asks whether to quit, and a click answers.
+    // A click that comes before the question would open a building behind it, which Escape does not
+    // close; with the sanitizers on a busy machine a frame may take a second.
     const auto quitByHand = fmt::format(
-        "xdotool mousemove 5 360 key Escape sleep 1 mousemove {0:.0f} {1:.0f} click 1 sleep 1", yes.x, yes.y);
+        "xdotool mousemove 5 360 key Escape sleep 4 mousemove {0:.0f} {1:.0f} click 1 sleep 1", yes.x, yes.y);
     ASSERT_TRUE(eventually([&] { return Process(display + quitByHand).wait() == 0 && first.hasEnded(); }));
     EXPECT_EQ(first.wait(), 0) << first.errors();
     EXPECT_TRUE(logs("Received dynamic link"));
