@@ -145,6 +145,44 @@ TEST_F(MapLayouts, NothingGrowsOrStandsOnARoadOrAnUnlockedPlot) {
         }
 }
 
+// Software OpenGL draws the streaks of light on every pixel of water in every frame, so a band of it
+// that lay over another would cost that again.
+TEST_F(MapLayouts, EachPointOfTheWaterLiesInOneBandAndTheLandInNone) {
+    for (const MapType type : AllMaps) {
+        const MapPlan& plan = MapPlan::of(type);
+        engine::MeshBuilder builder;
+        addWaters(builder, plan);
+        std::vector<plane::Line> faces;
+        for (const auto& face : builder.mesh.faces) {
+            faces.emplace_back();
+            for (const Vec3 point : std::span(builder.mesh.points).subspan(face.first, face.count))
+                faces.back().push_back(flat(point));
+        }
+        const plane::Rect around = plan.town().grown(30);
+        int wet = 0;
+        const Vec2 corner = around.center - around.size / 2.f, far = around.center + around.size / 2.f;
+        for (float x = corner.x + 0.37f; x < far.x; x += 1.9f)
+            for (float z = corner.y + 0.53f; z < far.y; z += 1.9f) {
+                const Vec2 at(x, z);
+                float nearest = std::numeric_limits<float>::max(), inWater = nearest;
+                int covering = 0;
+                for (const plane::Line& face : faces) {
+                    const float distance = plane::signedDistance(face, at);
+                    nearest = std::min(nearest, std::abs(distance));
+                    covering += distance < 0;
+                }
+                for (const MapPlan::Water& water : plan.waters)
+                    inWater = std::min(inWater, plane::signedDistance(water.outline, at));
+                if (nearest < 0.01f || std::abs(inWater) < 0.01f) continue;
+                wet += inWater < 0;
+                ASSERT_EQ(covering, inWater < 0 ? 1 : 0) << fmt::format("{0} at {1:.2f}, {2:.2f}", type, x, z);
+            }
+        if (!plan.waters.empty()) {
+            EXPECT_GT(wet, 100) << fmt::format("{0}", type);
+        }
+    }
+}
+
 TEST_F(MapLayouts, TheRoadsFollowTheLevelUpToTheLastThatChangesThem) {
     const Map& map = *MapsController::Instance->currentMap();
     const int last = MapLayout::of(MapType::Map1).maxLvWithOutlookDifference;

@@ -2,6 +2,8 @@
 
 #include "engine/world3d/mesh_builder.h"
 
+#include <array>
+
 namespace haulton {
 
 namespace {
@@ -85,12 +87,24 @@ void addWaters(MeshBuilder& mesh, const MapPlan& plan) {
         // A wide beach runs out into wide shallows.
         const std::pair<float, Color> bands[] = {
             {0, shallows.mixed(White, 0.7f)}, {0.18f, shallows}, {0.8f, shallows.mixed(deep, 0.55f)}, {1.6f, deep}};
+        std::vector<plane::Line> outlines;
+        for (const auto& [inset, color] : bands)
+            outlines.push_back(plane::grown(water.outline, -inset * std::min(water.shore, inset < 0.5f ? 3.f : 5.f)));
+        // Each band but the deepest is the ring between its outline and the next, which it rises to meet
+        // a hair higher, so that every pixel of the water is drawn once. In software its streaks of light
+        // are drawn afresh in every frame, and the deep sea under four bands cost four times as much.
         float height = layer::Water;
-        for (const auto& [inset, color] : bands) {
-            const float margin = inset * std::min(water.shore, inset < 0.5f ? 3.f : 5.f);
-            mesh.addGround(plane::grown(water.outline, -margin), height, {color, engine::Surface::Water});
-            height += Step;
+        for (std::size_t band = 0; band + 1 < outlines.size(); ++band, height += Step) {
+            const plane::Line &outer = outlines[band], &inner = outlines[band + 1];
+            for (std::size_t i = 0; i < outer.size(); ++i) {
+                const std::size_t next = (i + 1) % outer.size();
+                std::array ring{plane::lifted(outer[i], height), plane::lifted(outer[next], height),
+                                plane::lifted(inner[next], height + Step), plane::lifted(inner[i], height + Step)};
+                if (glm::cross(ring[1] - ring[0], ring[2] - ring[0]).y < 0) std::ranges::reverse(ring);
+                mesh.addPolygon(ring, {bands[band].second, engine::Surface::Water});
+            }
         }
+        mesh.addGround(outlines.back(), height, {bands[std::size(bands) - 1].second, engine::Surface::Water});
     }
 }
 
