@@ -173,7 +173,7 @@ TEST_F(MapLayouts, EachPointOfTheWaterLiesInOneBandAndTheLandInNone) {
                 }
                 for (const MapPlan::Water& water : plan.waters)
                     inWater = std::min(inWater, plane::signedDistance(water.outline, at));
-                if (nearest < 0.01f || std::abs(inWater) < 0.01f) continue;
+                if (nearest < 0.02f || std::abs(inWater) < 0.02f) continue;
                 wet += inWater < 0;
                 ASSERT_EQ(covering, inWater < 0 ? 1 : 0) << fmt::format("{0} at {1:.2f}, {2:.2f}", type, x, z);
             }

@@ -13,6 +13,8 @@ using engine::MeshBuilder;
 using engine::Vec2;
 
 constexpr float Step = 0.002f;
+// Wide enough to close the gap that a step of height leaves at any slant the camera takes.
+constexpr float Overlap = 0.01f;
 constexpr float FurrowSpacing = 1.1f;
 constexpr float SleeperSpacing = 1.1f, BallastWidth = 1.9f, Gauge = 1, GirderLength = 4;
 constexpr Color White{};
@@ -87,24 +89,25 @@ void addWaters(MeshBuilder& mesh, const MapPlan& plan) {
         // A wide beach runs out into wide shallows.
         const std::pair<float, Color> bands[] = {
             {0, shallows.mixed(White, 0.7f)}, {0.18f, shallows}, {0.8f, shallows.mixed(deep, 0.55f)}, {1.6f, deep}};
-        std::vector<plane::Line> outlines;
-        for (const auto& [inset, color] : bands)
-            outlines.push_back(plane::grown(water.outline, -inset * std::min(water.shore, inset < 0.5f ? 3.f : 5.f)));
-        // Each band but the deepest is the ring between its outline and the next, which it rises to meet
-        // a hair higher, so that every pixel of the water is drawn once. In software its streaks of light
-        // are drawn afresh in every frame, and the deep sea under four bands cost four times as much.
+        // Each band but the deepest is the ring between its outline and the next, which it runs under
+        // by a hair, for the next lies a hair higher, and would leave a crack between them where the
+        // view looks down on it at a slant. So every pixel of the water is drawn once, where the bands
+        // lay on one another before: in software the streaks of light on them are drawn afresh in every
+        // frame, and under four bands the deep sea cost four times as much.
+        const auto outline = [&](float inset, float under) {
+            return plane::grown(water.outline, -(inset * std::min(water.shore, inset < 0.5f ? 3.f : 5.f) + under));
+        };
         float height = layer::Water;
-        for (std::size_t band = 0; band + 1 < outlines.size(); ++band, height += Step) {
-            const plane::Line &outer = outlines[band], &inner = outlines[band + 1];
+        for (std::size_t band = 0; band + 1 < std::size(bands); ++band, height += Step) {
+            const plane::Line outer = outline(bands[band].first, 0), inner = outline(bands[band + 1].first, Overlap);
             for (std::size_t i = 0; i < outer.size(); ++i) {
                 const std::size_t next = (i + 1) % outer.size();
-                std::array ring{plane::lifted(outer[i], height), plane::lifted(outer[next], height),
-                                plane::lifted(inner[next], height + Step), plane::lifted(inner[i], height + Step)};
-                if (glm::cross(ring[1] - ring[0], ring[2] - ring[0]).y < 0) std::ranges::reverse(ring);
-                mesh.addPolygon(ring, {bands[band].second, engine::Surface::Water});
+                mesh.addGround(std::array{outer[i], outer[next], inner[next], inner[i]}, height,
+                               {bands[band].second, engine::Surface::Water});
             }
         }
-        mesh.addGround(outlines.back(), height, {bands[std::size(bands) - 1].second, engine::Surface::Water});
+        mesh.addGround(outline(bands[std::size(bands) - 1].first, 0), height,
+                       {bands[std::size(bands) - 1].second, engine::Surface::Water});
     }
 }
 
