@@ -95,7 +95,9 @@ const vec3 Streak = vec3(.93, .98, 1.);
 void main() {
 #ifdef STREAKS
     float light = streak();
+#ifndef ALL_DEPTHS
     if (light == 0.) discard;
+#endif
     light *= stillWaterShare();
     pixel = vec4(Streak * light, light);
 #else
@@ -104,7 +106,8 @@ void main() {
 #endif
 })";
 
-const std::string StreaksFragment = "#define STREAKS\n" + WaterFragment;
+const std::string StreaksFragment = "#define STREAKS\n" + WaterFragment,
+                  StreakDepthsFragment = "#define STREAKS\n#define ALL_DEPTHS\n" + WaterFragment;
 
 // How far the shaders above move a point of the layer in the world, at most. A face that sways lies
 // among the leaves, or on the ground if it is flat and low.
@@ -156,6 +159,8 @@ MeshPainter::MeshPainter() : solid(SolidVertex, SolidFragment) {}
 gl::Program& MeshPainter::programFor(GpuMesh::Layer layer, Water part, const StillPicture::Hiding* hiding) {
     if (layer != GpuMesh::Layer::Water)
         return hiding ? StillPicture::hiding(hidingSolid, SolidVertex, SolidFragment, *hiding) : solid;
+    if (part == Water::StreaksWithDepths)
+        return streaksWithDepths ? *streaksWithDepths : streaksWithDepths.emplace(WaterVertex, StreakDepthsFragment);
     if (part == Water::Streaks) {
         if (hiding) return StillPicture::hiding(hidingStreaks, WaterVertex, StreaksFragment, *hiding);
         return streaks ? *streaks : streaks.emplace(WaterVertex, StreaksFragment);

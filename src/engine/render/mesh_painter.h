@@ -14,8 +14,9 @@ public:
     using Layers = std::initializer_list<GpuMesh::Layer>;
     // The water whole; or a mark of where it covers what lies under it, in its colours without the
     // streaks of light and with no alpha; or those streaks alone, as light to be added over the mark,
-    // where it is marked in the picture that the hiding reads.
-    enum class Water { Whole, Mark, Streaks };
+    // where it is marked in the picture that the hiding reads; or the streaks over all of the water,
+    // nothing where there are none, so that it leaves its depths there too.
+    enum class Water { Whole, Mark, Streaks, StreaksWithDepths };
     void paint(const SceneView& view, const ShadowMap& shadows,
                Layers layers = {GpuMesh::Layer::Solid, GpuMesh::Layer::Stirring, GpuMesh::Layer::Water,
                                 GpuMesh::Layer::Ground},
@@ -25,7 +26,7 @@ private:
     gl::Program& programFor(GpuMesh::Layer layer, Water part, const StillPicture::Hiding* hiding);
 
     gl::Program solid;
-    std::optional<gl::Program> water, streaks, hidingSolid, hidingWater, hidingStreaks;
+    std::optional<gl::Program> water, streaks, streaksWithDepths, hidingSolid, hidingWater, hidingStreaks;
 };
 
 } // namespace engine

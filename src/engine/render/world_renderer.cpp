@@ -345,9 +345,11 @@ const gl::Framebuffer& WorldRenderer::bandSamplesAfresh() {
     return smoothBand->multisampled;
 }
 
-// A picture drawn without samples, as it is while the view pans, is copied with its alpha, which is
-// whole or none; there the water leaves alone what has alpha, and its holes hold the depths behind
-// the water.
+// A picture drawn without samples, as it is while the view pans, holds the lying water's mark, and
+// behind it the depths of what lies under the water; so the water comes through the test of depths
+// only where it shows, and there only its streaks of light need be laid over the mark, as they are
+// at rest. In software that saves the water's light and shadow on every pixel of a sea in every
+// frame. It leaves its depths, which hide what moves under it.
 const gl::Texture& WorldRenderer::paintScrolled(const SceneView& view, int band) {
     using Layer = GpuMesh::Layer;
     const gl::Framebuffer& target = smoothBand->averaged().framebuffer;
@@ -355,8 +357,9 @@ const gl::Texture& WorldRenderer::paintScrolled(const SceneView& view, int band)
         still->lay(band, target);
         glEnable(GL_CULL_FACE);
         glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA);
-        painter->paint(StillPicture::stillOf(view, Layer::Water), *worldShadows, {Layer::Water});
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        painter->paint(StillPicture::stillOf(view, Layer::Water), *worldShadows, {Layer::Water},
+                       MeshPainter::Water::StreaksWithDepths);
         glDisable(GL_BLEND);
         paintMoving(view);
     });
