@@ -174,6 +174,15 @@ void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows, Layers 
     shadows.texture().bind(ShadowUnit);
     const auto items = itemsInSight(view);
     std::size_t unflushed = 0;
+    // Made once, for it would take memory from the heap for each item of each frame.
+    const SceneView::Item* marked = nullptr;
+    Vec3 reach(0);
+    std::function<void(const Bounds&)> mark;
+    if (hiding && hiding->drawn)
+        mark = [&](const Bounds& sent) {
+            const Bounds inWorld = sent.transformed(marked->toWorld);
+            hiding->drawn->include({inWorld.min - reach, inWorld.max + reach}, view.viewProjection);
+        };
     for (const auto layer : layers) {
         gl::Program* program = nullptr;
         for (const SceneView::Item* item : items) {
@@ -188,13 +197,10 @@ void MeshPainter::paint(const SceneView& view, const ShadowMap& shadows, Layers 
             setMaterial(*program, layer, item->material);
             setWindingFor(item->toWorld);
             const float alignment = glm::dot(glm::normalize(toLocal * view.forward), townViewDirection());
-            const auto mark = [&, reach = reachOf(layer, item->material)](const Bounds& sent) {
-                const Bounds inWorld = sent.transformed(item->toWorld);
-                hiding->drawn->include({inWorld.min - reach, inWorld.max + reach}, view.viewProjection);
-            };
-            unflushed +=
-                item->mesh->draw(layer, view.viewProjection * item->toWorld, view.orthographic && alignment > 0.99999f,
-                                 hiding && hiding->drawn ? mark : std::function<void(const Bounds&)>());
+            marked = item;
+            reach = reachOf(layer, item->material);
+            unflushed += item->mesh->draw(layer, view.viewProjection * item->toWorld,
+                                          view.orthographic && alignment > 0.99999f, mark);
             if (unflushed < TrianglesPerSoftwareFlush || !gl::isSoftware()) continue;
             glFlush();
             unflushed = 0;
