@@ -276,11 +276,11 @@ void WorldRenderer::paintStill(const SceneView& view, bool waterDepths) {
     glDepthMask(GL_TRUE);
 }
 
-// Behind all that is drawn after them. Lying water lies in layers, one a hair over the other, each
-// with the same streaks: where the water was drawn into the samples, its depths let only the top one
-// through; over the picture, the brightest of them is taken, which is any one of them. There they are
-// the first into samples whose depths all lie behind them, so those are not even read: in software
-// that was a pass over all of the band's depths for each layer.
+// Behind all that is drawn after them. Where lying water lies in layers, one a hair over the other,
+// each has the same streaks: where the water was drawn into the samples, its depths let only the top
+// one through; over the picture, the brightest of them is taken, which is any one of them. There they
+// are the first into samples whose depths all lie behind them, so those are not even read: in
+// software that was a pass over all of the band's depths for each layer.
 void WorldRenderer::paintStreaks(const SceneView& view, const StillPicture::Hiding* hiding) {
     using Layer = GpuMesh::Layer;
     glEnable(GL_BLEND);
