@@ -91,9 +91,9 @@ void addWaters(MeshBuilder& mesh, const MapPlan& plan) {
             {0, shallows.mixed(White, 0.7f)}, {0.18f, shallows}, {0.8f, shallows.mixed(deep, 0.55f)}, {1.6f, deep}};
         // Each band but the deepest is the ring between its outline and the next, which it runs under
         // by a hair, for the next lies a hair higher, and would leave a crack between them where the
-        // view looks down on it at a slant. So every pixel of the water is drawn once, where the bands
-        // lay on one another before: in software the streaks of light on them are drawn afresh in every
-        // frame, and under four bands the deep sea cost four times as much.
+        // view looks down on it at a slant. So every pixel of the water is drawn once: in software its
+        // streaks of light are drawn afresh in every frame, and bands laid one on another would cost
+        // that again for each of them.
         const auto outline = [&](float inset, float under) {
             return plane::grown(water.outline, -(inset * std::min(water.shore, inset < 0.5f ? 3.f : 5.f) + under));
         };
@@ -106,8 +106,8 @@ void addWaters(MeshBuilder& mesh, const MapPlan& plan) {
                                {bands[band].second, engine::Surface::Water});
             }
         }
-        mesh.addGround(outline(bands[std::size(bands) - 1].first, 0), height,
-                       {bands[std::size(bands) - 1].second, engine::Surface::Water});
+        const auto& [deepestInset, deepestColor] = bands[std::size(bands) - 1];
+        mesh.addGround(outline(deepestInset, 0), height, {deepestColor, engine::Surface::Water});
     }
 }
 
