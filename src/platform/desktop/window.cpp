@@ -5,8 +5,13 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <limits>
 #include <malloc.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <string>
 
 namespace platform {
 namespace {
@@ -50,6 +55,18 @@ void startVideo(bool offscreen) {
 void keepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
+}
+
+// OpenGL in software shares out the pixels of each frame among as many threads as there are cores.
+// A frame of the city is about forty milliseconds of one thread's work, which eight threads finish
+// well within the frame. Each thread more makes it hardly sooner, and costs more processor time, as
+// they all wait on the same memory. A number that the player set stands. The cores are those that the
+// game may run on.
+void shareOutSoftwareDrawing() {
+    constexpr int MostThreads = 8;
+    cpu_set_t usable;
+    const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : MostThreads;
+    setenv("LP_NUM_THREADS", std::to_string(std::clamp(cores, 1, MostThreads)).c_str(), 0);
 }
 
 void askForContext() {
@@ -130,6 +147,7 @@ struct Window::Native {
 
 Window::Window(const Options& options) : native(std::make_unique<Native>()) {
     keepFreedMemory();
+    shareOutSoftwareDrawing();
     startVideo(options.offscreen);
     askForContext();
     if (options.offscreen) {
