@@ -48,6 +48,7 @@ bool play(const Arguments& arguments) {
     std::random_device entropy;
     const auto seed = static_cast<std::int64_t>(std::uint64_t{entropy()} << 32 | entropy());
 
+    platform::Window::prepareDriver();
     // The data is checked and the save opened on another thread meanwhile, since the driver takes a
     // while to open the window. The save is opened only once the data has passed.
     auto opened = std::async(std::launch::async, [&] {

@@ -57,18 +57,6 @@ void keepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
 }
 
-// OpenGL in software shares out the pixels of each frame among as many threads as there are cores.
-// A frame of the city is about forty milliseconds of one thread's work, which eight threads finish
-// well within the frame. Each thread more makes it hardly sooner, and costs more processor time, as
-// they all wait on the same memory. A number that the player set stands. The cores are those that the
-// game may run on.
-void shareOutSoftwareDrawing() {
-    constexpr int MostThreads = 8;
-    cpu_set_t usable;
-    const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : MostThreads;
-    setenv("LP_NUM_THREADS", std::to_string(std::clamp(cores, 1, MostThreads)).c_str(), 0);
-}
-
 void askForContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -145,9 +133,21 @@ struct Window::Native {
     int framingTries = 0;
 };
 
+// OpenGL in software shares out the pixels of each frame among as many threads as there are cores.
+// A frame of the city is about forty milliseconds of one thread's work, which eight threads finish
+// well within the frame. Each thread more makes it hardly sooner, and costs more processor time, as
+// they all wait on the same memory. The cores are those that the game may run on. What is set
+// already stands: the player's own number, or this one, so that the second time changes nothing.
+void Window::prepareDriver() {
+    constexpr int MostThreads = 8;
+    cpu_set_t usable;
+    const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : MostThreads;
+    setenv("LP_NUM_THREADS", std::to_string(std::clamp(cores, 1, MostThreads)).c_str(), 0);
+}
+
 Window::Window(const Options& options) : native(std::make_unique<Native>()) {
     keepFreedMemory();
-    shareOutSoftwareDrawing();
+    prepareDriver();
     startVideo(options.offscreen);
     askForContext();
     if (options.offscreen) {

@@ -32,6 +32,10 @@ public:
 
     // Throws DisplayError.
     explicit Window(const Options& options);
+    // Tells the graphics driver in the environment what it reads there as the first window opens. A
+    // window does so itself; a program that has other threads by then does it before they start, for
+    // the environment is not safe to change while another thread may read it.
+    static void prepareDriver();
     ~Window();
 
     engine::Screen screen() const;
