@@ -14,8 +14,8 @@ namespace {
 using namespace driver::bot;
 
 constexpr double FrameLimit = 16, LogicLimit = 0.5, Share = 0.99;
-// Software OpenGL spreads a frame over as many threads as there are cores, so a frame that is quick on
-// an idle machine can still keep five of them busy, and on a smaller or busier one it is late.
+// Software OpenGL spreads a frame over up to eight threads, so a frame that is quick on an idle machine
+// can still keep five cores busy, and on a smaller or busier one it is late.
 constexpr double FrameProcessorLimit = 45;
 constexpr int PanFrames = 200, StillFrames = 100, IdleFrames = 600;
 constexpr float PanPixelsPerFrame = 10;
